@@ -1,0 +1,90 @@
+#pragma once
+
+// Fixed4: a decimal amount with exactly four places after the point, held as
+// a signed 64-bit count of ten-thousandths.
+//
+//   range      -922,337,203,685,477.5808 .. 922,337,203,685,477.5807
+//   equality   and ordering are those of the counts; there is no negative zero
+//
+// Every conversion and exact operation that would leave the range throws
+// RangeError. RangeError is the numeric core's one failure; runSimulation is
+// the one place that catches it.
+
+#include <compare>
+#include <concepts>
+#include <cstdint>
+#include <exception>
+#include <string_view>
+
+namespace vantorel {
+
+struct RangeError : std::exception {
+    const char* what() const noexcept override { return "value out of range"; }
+};
+
+class Fixed4 {
+public:
+    static constexpr std::int64_t kScale = 10'000;
+
+    constexpr Fixed4() = default;
+
+    static constexpr Fixed4 fromCount(std::int64_t count) { return Fixed4(count); }
+    // Every 32-bit whole number fits: |n| * 10,000 < 2^46.
+    static constexpr Fixed4 fromWhole(std::int32_t n) { return Fixed4(std::int64_t{n} * kScale); }
+
+    constexpr std::int64_t count() const { return count_; }
+
+    friend constexpr bool operator==(Fixed4, Fixed4) = default;
+    friend constexpr std::strong_ordering operator<=>(Fixed4, Fixed4) = default;
+
+private:
+    constexpr explicit Fixed4(std::int64_t count) : count_(count) {}
+    std::int64_t count_ = 0;
+};
+
+// Number text, as the entry fields hold it:
+//   digits with at most one "." anywhere among them and at least one digit;
+//   every "," before the point is a grouping mark and is dropped wherever it
+//   stands. Anything else (empty text, a second ".", a "," after the point,
+//   spaces, signs, exponents) is malformed and throws RangeError.
+//
+// parseFixed4 rounds the exact decimal value of the text, using every digit,
+// to four places, half to even; text of any length is accepted.
+//   "1,234.5"   -> 1234.5
+//   "0.00015"   -> 0.0002        "0.00025" -> 0.0002
+//   "99999.99995" -> 100000      "922337203685477.58075" -> RangeError
+Fixed4 parseFixed4(std::string_view text);
+
+// parseWhole rounds the exact decimal value of the text to a whole number,
+// half to even, and throws RangeError outside the signed 32-bit range.
+//   "2.5" -> 2    "3.5" -> 4    "2147483647.5" -> RangeError
+std::int32_t parseWhole(std::string_view text);
+
+// x * 10,000 computed in double precision, rounded to the nearest count with
+// ties to even. NaN, infinities and anything outside the count range throw.
+//   0.00015 -> 0.0002 (1.5 counts, a tie, goes to 2)    -0.00005 -> 0
+Fixed4 toFixed4(double x);
+
+// The double nearest to count / 10,000 (a single correct rounding, also for
+// counts beyond 2^53).
+double toDouble(Fixed4 v);
+
+// Exact arithmetic; a result outside the range throws RangeError.
+Fixed4 operator+(Fixed4 a, Fixed4 b);
+Fixed4 operator-(Fixed4 a, Fixed4 b);
+Fixed4 operator*(Fixed4 a, std::int16_t factor);
+
+// Exact comparison of the value with a whole number or a double. A NaN is
+// unordered against every value.
+std::strong_ordering compareWhole(Fixed4 v, std::int64_t whole);
+std::partial_ordering operator<=>(Fixed4 v, double x);
+bool operator==(Fixed4 v, double x);
+
+// A template, so that `v > 99` picks the exact whole-number comparison rather
+// than being ambiguous with the double one.
+template <std::signed_integral Whole>
+std::strong_ordering operator<=>(Fixed4 v, Whole whole) { return compareWhole(v, whole); }
+template <std::signed_integral Whole>
+bool operator==(Fixed4 v, Whole whole) { return compareWhole(v, whole) == 0; }
+
+}  // namespace vantorel

@@ -1,0 +1,40 @@
+#pragma once
+
+// Digit masks: every number the program shows passes through one of these.
+//
+//   "#"  digit placeholder, prints only significant digits
+//   "0"  digit placeholder that always prints
+//   "."  the decimal point; the placeholders after it give the decimal places
+//   ","  between integer placeholders: group the integer digits in threes
+//
+// The integer part always prints all its digits, grouping on through them.
+// A value that rounds to zero prints nothing unless the mask has a "0"
+// placeholder; a negative value that rounds to zero prints as zero does.
+
+#include <string>
+#include <string_view>
+
+#include "core/fixed4.h"
+
+namespace vantorel {
+
+inline constexpr std::string_view MaskAmount = "###,###,###,###,###";
+inline constexpr std::string_view MaskYield = "###,###,###,##0.00";
+inline constexpr std::string_view MaskPrincipalEntry = "###,###,###,###";
+inline constexpr std::string_view MaskDaysEntry = "###";
+inline constexpr std::string_view MaskYearsEntry = "#";
+
+// Rounds the value to the mask's decimal places, half away from zero.
+//   8333.3333, MaskAmount -> "8,333"     -37500, MaskAmount -> "-37,500"
+//   0.4, MaskAmount -> ""                12.8083, MaskYield -> "12.81"
+//   0, MaskYield -> "0.00"               -0.004, MaskYield -> "0.00"
+std::string formatMask(Fixed4 value, std::string_view mask);
+
+// Normalises entry text: number text (as parseFixed4 reads it, of any length)
+// is formatted as that number; empty text and any other text come back as
+// they are.
+//   "1234", MaskPrincipalEntry -> "1,234"    "1,34" -> "134"    "0" -> ""
+//   "07", MaskYearsEntry -> "7"              "1.2.3" -> "1.2.3"
+std::string formatMask(std::string_view text, std::string_view mask);
+
+}  // namespace vantorel

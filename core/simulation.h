@@ -1,0 +1,90 @@
+#pragma once
+
+// One simulation of a foreign-currency deposit with simple interest, from the
+// seven texts of the main window to the five results and their display texts.
+// runSimulation has no side effects and keeps nothing between calls.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/fixed4.h"
+
+namespace vantorel {
+
+struct SimulationInput {
+    std::string principalText;  // yen, may hold grouping commas
+    std::string yearsText;      // whole years; may be empty
+    std::string daysText;       // further days; may be empty
+    std::string rateText;       // annual simple interest, percent
+    std::string startRateText;  // yen per unit of the currency at the start
+    std::string endRateText;    // yen per unit at the end
+    std::string currencyName;   // the entry chosen in the currency list
+};
+
+enum class SimulationStage { RejectedMissing, RejectedRange, Completed };
+
+struct SimulationOutcome {
+    SimulationStage stage = SimulationStage::RejectedMissing;
+    // Set for RejectedRange and Completed, when the currency is in the table.
+    std::optional<std::string> unitLabel;
+
+    // The values and texts below are set only for Completed.
+    Fixed4 foreignStart;  // principal / start rate
+    Fixed4 foreignEnd;    // foreignStart with simple interest over the period
+    Fixed4 yenEnd;        // foreignEnd * end rate
+    Fixed4 gain;          // yenEnd - principal
+    Fixed4 yieldPercent;  // effective annual yield in yen terms, percent
+
+    std::string foreignStartText;
+    std::string foreignEndText;
+    std::string yenEndText;
+    std::string gainText;
+    std::string yieldText;
+};
+
+struct CurrencyUnit {
+    std::string_view currency;
+    std::string_view unit;
+};
+
+// The currency list in the order the window offers it, with the unit shown
+// beside the foreign amounts. "その他" stands for any other currency.
+inline constexpr std::array<CurrencyUnit, 19> CurrencyUnitTable{{
+    {"米・ドル", "ドル"},
+    {"カナダ・ドル", "ドル"},
+    {"ＥＵ・ユーロ", "ユーロ"},
+    {"英・ポンド", "ポンド"},
+    {"スイス・フラン", "フラン"},
+    {"豪・ドル", "ドル"},
+    {"ニュージーランド・ドル", "ドル"},
+    {"シンガポール・ドル", "ドル"},
+    {"タイ・バーツ", "バーツ"},
+    {"中国・元", "元"},
+    {"香港・ドル", "ドル"},
+    {"台湾・ドル", "ドル"},
+    {"韓国・ウォン", "ウォン"},
+    {"インドネシア・ルピア", "ルピア"},
+    {"フィリピン・ペソ", "ペソ"},
+    {"インド・ルピー", "ルピー"},
+    {"メキシコ・ペソ", "ペソ"},
+    {"南アフリカ・ランド", "ランド"},
+    {"その他", "その他"},
+}};
+
+// "米・ドル" -> "ドル"; a name outside the table -> none.
+std::optional<std::string> unitForCurrency(std::string_view currencyName);
+
+// Checks, in order, and stops at the first rejection:
+//   RejectedMissing  principal, the period (years or days), rate, start rate or
+//                    end rate is empty; no unit label.
+//   RejectedRange    principal > 100,000,000,000; years > 99; days > 365;
+//                    rate > 999 %; a start or end rate of 0 or above 999;
+//                    a period of zero days; text that is not a number; a
+//                    result outside the Fixed4 range. The unit label is set.
+//   Completed        1,000,000 yen, 1 year, 5 %, 120 -> 110 yen per dollar:
+//                    "8,333" "8,750" "962,500" "-37,500" "-3.75", unit "ドル".
+SimulationOutcome runSimulation(const SimulationInput& input);
+
+}  // namespace vantorel

@@ -1,0 +1,170 @@
+#include "core/fixed4.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+namespace vantorel {
+namespace {
+
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+
+// A row's expected count; nullopt means RangeError.
+template <typename T>
+std::optional<T> attempt(auto&& f) {
+    try {
+        return f();
+    } catch (const RangeError&) {
+        return std::nullopt;
+    }
+}
+
+TEST(ParseFixed4, RoundsTheExactDecimalHalfToEven) {
+    struct Row {
+        std::string text;
+        std::optional<std::int64_t> count;
+    };
+    const Row rows[] = {
+        {"100,000,000,000", 1'000'000'000'000'000},
+        {"1,234,567", 12'345'670'000},
+        {"12,34", 12'340'000},  // a comma before the point is dropped wherever it stands
+        {"0.0001", 1},
+        {".00005", 0},            // tie, 0 is even
+        {"0.00015", 2},           // tie, 1 is odd
+        {"0.00025", 2},           // tie, 2 is even
+        {"0.000050000000000000001", 1},  // just above half: every digit counts
+        {"0.000049999999999999999", 0},
+        {"99999.99995", 1'000'000'000},  // carry through every place
+        {"5.", 50'000},
+        {".5", 5'000},
+        {"000000000000000000000000001.5", 15'000},
+        {"922337203685477.5807", kMax},
+        {"922337203685477.58065", kMax - 1},  // tie, 6 is even
+        {"922337203685477.58075", std::nullopt},
+        {"922337203685478", std::nullopt},
+        {"99999999999999999999999999999999", std::nullopt},
+        {"", std::nullopt},
+        {".", std::nullopt},
+        {",", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"1.2,3", std::nullopt},  // a comma after the point is no grouping mark
+        {" 1", std::nullopt},
+        {"-1", std::nullopt},
+        {"+1", std::nullopt},
+        {"1e3", std::nullopt},
+        {"\xef\xbc\x91", std::nullopt},  // full-width 1
+    };
+    for (const auto& row : rows) {
+        const auto got = attempt<std::int64_t>([&] { return parseFixed4(row.text).count(); });
+        EXPECT_EQ(got, row.count) << '"' << row.text << '"';
+    }
+}
+
+TEST(ParseFixed4, AcceptsPastesOfAnyLength) {
+    const std::string zeros(1'000'000, '0');
+    EXPECT_EQ(parseFixed4(zeros + "7." + zeros + "1").count(), 70'000);
+    EXPECT_EQ(parseFixed4("0.00005" + zeros + "1").count(), 1);
+    EXPECT_THROW(parseFixed4("1" + zeros), RangeError);
+}
+
+TEST(ParseWhole, RoundsToAWholeNumberWithinThirtyTwoBits) {
+    struct Row {
+        std::string text;
+        std::optional<std::int32_t> value;
+    };
+    const Row rows[] = {
+        {"2.5", 2},
+        {"3.5", 4},
+        {"0.5", 0},
+        {"2.500000000001", 3},
+        {"1,234", 1234},
+        {"07", 7},
+        {"2147483647", 2147483647},
+        {"2147483647.4999", 2147483647},
+        {"2147483647.5", std::nullopt},  // rounds to 2^31
+        {"2147483648", std::nullopt},
+        {"1.2.3", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        const auto got = attempt<std::int32_t>([&] { return parseWhole(row.text); });
+        EXPECT_EQ(got, row.value) << '"' << row.text << '"';
+    }
+}
+
+TEST(ToFixed4, RoundsTheDoubleProductTiesToEven) {
+    struct Row {
+        const char* name;
+        double x;
+        std::optional<std::int64_t> count;
+    };
+    const Row rows[] = {
+        {"product 2.5 goes to even", 0.00025, 2},
+        {"product 3.5 goes to even", 0.00035, 4},
+        {"negative tie", -0.00035, -4},
+        {"negative half gives plain zero", -0.00005, 0},
+        {"product is 1.4999999999999998, not a tie", 0.00015, 1},
+        {"tie beyond the fraction digits", 2.00005, 20'000},
+        {"worked-example amount", 8749.999965, 87'500'000},
+        {"lowest count", -922337203685477.5808, kMin},
+        {"2^63 is out", 922337203685477.5807, std::nullopt},
+        {"huge", 1e300, std::nullopt},
+        {"NaN", std::nan(""), std::nullopt},
+        {"infinity", std::numeric_limits<double>::infinity(), std::nullopt},
+        {"minus infinity", -std::numeric_limits<double>::infinity(), std::nullopt},
+    };
+    for (const auto& row : rows) {
+        const auto got = attempt<std::int64_t>([&] { return toFixed4(row.x).count(); });
+        EXPECT_EQ(got, row.count) << row.name;
+    }
+}
+
+TEST(ToDouble, IsTheNearestDoubleAlsoBeyondTwoToThe53) {
+    struct Row {
+        std::int64_t count;
+        double nearest;
+    };
+    const Row rows[] = {
+        {1, 0.0001},
+        {-83'333'333, -8333.3333},
+        {5258986265376043509, 525898626537604.4},  // count-to-double-then-divide gives ...604.3
+        {-5258986265376043509, -525898626537604.4},
+        {591064915700530116, 59106491570053.01},
+        {kMax, 922337203685477.6},
+        {kMin, -922337203685477.6},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(toDouble(Fixed4::fromCount(row.count)), row.nearest) << row.count;
+    }
+}
+
+TEST(Fixed4Arithmetic, IsExactOrThrows) {
+    EXPECT_EQ((Fixed4::fromWhole(99) * 365).count(), 361'350'000);
+    EXPECT_EQ((Fixed4::fromCount(kMax) + Fixed4::fromCount(-1)).count(), kMax - 1);
+    EXPECT_EQ((Fixed4::fromCount(5) - Fixed4::fromCount(7)).count(), -2);
+    EXPECT_THROW(Fixed4::fromCount(kMax) + Fixed4::fromCount(1), RangeError);
+    EXPECT_THROW(Fixed4::fromCount(kMin) - Fixed4::fromCount(1), RangeError);
+    EXPECT_THROW(Fixed4::fromCount(kMin) * -1, RangeError);
+    EXPECT_THROW(Fixed4::fromCount(kMax / 2 + 1) * 2, RangeError);
+}
+
+TEST(Fixed4Comparison, ComparesExactValues) {
+    EXPECT_TRUE(Fixed4::fromWhole(99) == 99);
+    EXPECT_TRUE(Fixed4::fromCount(990'001) > 99);
+    EXPECT_TRUE(Fixed4::fromCount(-5'000) < 0);   // -0.5 truncates to 0 but is below it
+    EXPECT_TRUE(Fixed4::fromCount(-5'000) > -1);
+    EXPECT_TRUE(Fixed4::fromCount(kMin) < kMin / 10'000);
+    EXPECT_TRUE(Fixed4::fromCount(5'000) == 0.5);
+    EXPECT_TRUE(Fixed4::fromCount(1) < 0.0001);   // the double 0.0001 lies just above 1/10,000
+    EXPECT_TRUE(Fixed4::fromCount(5258986265376043509) < 525898626537604.4);
+    EXPECT_TRUE(Fixed4::fromCount(kMax) < 922337203685477.6);
+    EXPECT_FALSE(Fixed4::fromCount(0) == std::nan(""));
+    EXPECT_FALSE(Fixed4::fromCount(0) < std::nan(""));
+}
+
+}  // namespace
+}  // namespace vantorel

@@ -1,0 +1,135 @@
+#include "core/simulation.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace vantorel {
+namespace {
+
+// The worked example; rows change what they need.
+SimulationInput workedExample() {
+    return {"1,000,000", "1", "", "5", "120", "110", "米・ドル"};
+}
+
+TEST(RunSimulation, WorkedExamples) {
+    struct Row {
+        const char* name;
+        SimulationInput input;
+        std::int64_t foreignStart, foreignEnd, yenEnd, gain, yieldPercent;  // counts
+        std::string texts[5];
+        std::string unit;
+    };
+    const Row rows[] = {
+        {"one year at 5 %, dollar falls from 120 to 110", workedExample(),
+         83'333'333, 87'500'000, 9'625'000'000, -375'000'000, -37'500,
+         {"8,333", "8,750", "962,500", "-37,500", "-3.75"}, "ドル"},
+        {"180 days at 2.5 %", {"1,000,000", "", "180", "2.5", "115.5", "121.3", "米・ドル"},
+         86'580'087, 87'647'513, 10'631'643'327, 631'643'327, 128'083,
+         {"8,658", "8,765", "1,063,164", "63,164", "12.81"}, "ドル"},
+        {"no interest, no change: gain shows empty", {"3,000,000", "2", "", "0", "100", "100", "ＥＵ・ユーロ"},
+         300'000'000, 300'000'000, 30'000'000'000, 0, 0,
+         {"30,000", "30,000", "3,000,000", "", "0.00"}, "ユーロ"},
+        {"years and days together make 1925 days", {"1000000", "5", "100", "1", "100", "100", "その他"},
+         100'000'000, 105'273'973, 10'527'397'300, 527'397'300, 10'000,
+         {"10,000", "10,527", "1,052,740", "52,740", "1.00"}, "その他"},
+        {"every limit exactly at its end", {"100,000,000,000", "99", "365", "999", "999", "999", "タイ・バーツ"},
+         1'001'001'001'001, 1'001'001'001'001'000, 999'999'999'999'999'104, 998'999'999'999'999'104, 9'990'000,
+         {"100,100,100", "100,100,100,100", "100,000,000,000,000", "99,900,000,000,000", "999.00"}, "バーツ"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const SimulationOutcome out = runSimulation(row.input);
+        ASSERT_EQ(out.stage, SimulationStage::Completed);
+        EXPECT_EQ(out.unitLabel, row.unit);
+        EXPECT_EQ(out.foreignStart.count(), row.foreignStart);
+        EXPECT_EQ(out.foreignEnd.count(), row.foreignEnd);
+        EXPECT_EQ(out.yenEnd.count(), row.yenEnd);
+        EXPECT_EQ(out.gain.count(), row.gain);
+        EXPECT_EQ(out.yieldPercent.count(), row.yieldPercent);
+        EXPECT_EQ(out.foreignStartText, row.texts[0]);
+        EXPECT_EQ(out.foreignEndText, row.texts[1]);
+        EXPECT_EQ(out.yenEndText, row.texts[2]);
+        EXPECT_EQ(out.gainText, row.texts[3]);
+        EXPECT_EQ(out.yieldText, row.texts[4]);
+    }
+}
+
+TEST(RunSimulation, RejectsInTheOrderOfItsChecks) {
+    struct Row {
+        const char* name;
+        SimulationInput input;
+        SimulationStage stage;
+    };
+    auto with = [](auto change) {
+        SimulationInput in = workedExample();
+        change(in);
+        return in;
+    };
+    using enum SimulationStage;
+    const Row rows[] = {
+        {"principal empty", with([](auto& in) { in.principalText.clear(); }), RejectedMissing},
+        {"years and days empty", with([](auto& in) { in.yearsText.clear(); }), RejectedMissing},
+        {"rate empty", with([](auto& in) { in.rateText.clear(); }), RejectedMissing},
+        {"start rate empty", with([](auto& in) { in.startRateText.clear(); }), RejectedMissing},
+        {"end rate empty", with([](auto& in) { in.endRateText.clear(); }), RejectedMissing},
+        {"empty beats out of range", with([](auto& in) { in.principalText = "999,999,999,999"; in.endRateText.clear(); }), RejectedMissing},
+        {"principal above one hundred billion", with([](auto& in) { in.principalText = "100,000,000,001"; }), RejectedRange},
+        {"principal a hair above", with([](auto& in) { in.principalText = "100000000000.0001"; }), RejectedRange},
+        {"100 years", with([](auto& in) { in.yearsText = "100"; }), RejectedRange},
+        {"366 days", with([](auto& in) { in.daysText = "366"; }), RejectedRange},
+        {"rate 999.01", with([](auto& in) { in.rateText = "999.01"; }), RejectedRange},
+        {"start rate 0", with([](auto& in) { in.startRateText = "0"; }), RejectedRange},
+        {"start rate rounds to 0", with([](auto& in) { in.startRateText = "0.00004"; }), RejectedRange},
+        {"start rate 999.0001", with([](auto& in) { in.startRateText = "999.0001"; }), RejectedRange},
+        {"end rate 0", with([](auto& in) { in.endRateText = ".0"; }), RejectedRange},
+        {"end rate 999.5", with([](auto& in) { in.endRateText = "999.5"; }), RejectedRange},
+        {"rate that is no number", with([](auto& in) { in.rateText = "1.2.3"; }), RejectedRange},
+        {"lone point", with([](auto& in) { in.startRateText = "."; }), RejectedRange},
+        {"zero-day period", with([](auto& in) { in.yearsText = "0"; in.daysText = "0"; }), RejectedRange},
+        {"result beyond the range", with([](auto& in) { in.principalText = "100,000,000,000"; in.startRateText = "0.0001"; }), RejectedRange},
+        {"tiny start rate still fits", with([](auto& in) { in.startRateText = "0.0001"; }), Completed},
+        {"days alone are a period", with([](auto& in) { in.yearsText.clear(); in.daysText = "1"; }), Completed},
+    };
+    for (const auto& row : rows) {
+        const SimulationOutcome out = runSimulation(row.input);
+        EXPECT_EQ(out.stage, row.stage) << row.name;
+        if (out.stage == RejectedMissing) {
+            EXPECT_FALSE(out.unitLabel) << row.name;
+        } else {
+            EXPECT_EQ(out.unitLabel, "ドル") << row.name;
+        }
+        if (out.stage != Completed) {
+            EXPECT_TRUE(out.foreignStartText.empty() && out.yieldText.empty()) << row.name;
+        }
+    }
+}
+
+TEST(RunSimulation, UnitLabelFollowsTheCurrency) {
+    SimulationInput in = workedExample();
+    in.currencyName = "ＥＵ・ユーロ";
+    in.rateText = "1000";
+    const auto rejected = runSimulation(in);
+    EXPECT_EQ(rejected.stage, SimulationStage::RejectedRange);
+    EXPECT_EQ(rejected.unitLabel, "ユーロ");
+
+    in = workedExample();
+    in.currencyName = "EU・ユーロ";  // half-width letters are not the table's entry
+    const auto unknown = runSimulation(in);
+    EXPECT_EQ(unknown.stage, SimulationStage::Completed);
+    EXPECT_FALSE(unknown.unitLabel);
+}
+
+TEST(CurrencyUnitTable, HoldsNineteenEntriesInOrder) {
+    ASSERT_EQ(CurrencyUnitTable.size(), 19u);
+    EXPECT_EQ(CurrencyUnitTable.front().currency, "米・ドル");
+    EXPECT_EQ(CurrencyUnitTable[12].currency, "韓国・ウォン");
+    EXPECT_EQ(CurrencyUnitTable.back().currency, "その他");
+    EXPECT_EQ(unitForCurrency("中国・元"), "元");
+    EXPECT_EQ(unitForCurrency("南アフリカ・ランド"), "ランド");
+    EXPECT_EQ(unitForCurrency("その他"), "その他");
+    EXPECT_EQ(unitForCurrency(""), std::nullopt);
+}
+
+}  // namespace
+}  // namespace vantorel
