@@ -1,0 +1,109 @@
+// Draws Vantorel's artwork at 1x and 2x. Run it once after changing a design
+// and commit the pictures it writes; the program embeds the committed files.
+//
+//   draw_artwork <output-folder>
+
+#include <QtGui/QFont>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QColor kOlive(0x80, 0x80, 0x00);
+const QColor kNavy(0x00, 0x00, 0x80);
+const QColor kGrey(0xC0, 0xC0, 0xC0);
+const QColor kYellow(0xFF, 0xFF, 0x00);
+const QColor kRed(0xFF, 0x00, 0x00);
+
+// Draws on a canvas of the 1x size in logical pixels, at the given scale.
+bool draw(const QString& path, QSize size, int scale, const std::function<void(QPainter&)>& paint) {
+    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing, scale > 1);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.scale(scale, scale);
+    paint(painter);
+    painter.end();
+    if (!image.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
+
+// The red staircase on olive; the same polygon as icon.svg.
+void paintIcon(QPainter& p) {
+    p.fillRect(QRectF(0, 0, 32, 32), kOlive);
+    const QPointF stairs[] = {{3, 29}, {3, 23}, {9, 23}, {9, 17}, {15, 17}, {15, 11},
+                              {21, 11}, {21, 5}, {29, 5}, {29, 29}};
+    p.setPen(QPen(QColor(0x80, 0x00, 0x00), 1));
+    p.setBrush(kRed);
+    p.drawPolygon(stairs, std::size(stairs));
+}
+
+void paintTitle(QPainter& p, QSizeF size, const QColor& ground, const QColor& ink, double pointSize) {
+    p.fillRect(QRectF(QPointF(0, 0), size), ground);
+    QFont font("DejaVu Serif");
+    font.setBold(true);
+    font.setItalic(true);
+    font.setPixelSize(static_cast<int>(pointSize));
+    p.setFont(font);
+    p.setPen(ink);
+    p.drawText(QRectF(QPointF(0, 0), size), Qt::AlignCenter, QStringLiteral("Vantorel"));
+}
+
+// A white pointing hand with a black outline; the fingertip is the hot spot (13, 9).
+void paintHand(QPainter& p) {
+    QPainterPath hand;
+    hand.moveTo(11, 10);
+    hand.cubicTo(11, 8, 15, 8, 15, 10);  // fingertip
+    hand.lineTo(15, 17);
+    hand.cubicTo(15, 15.5, 18, 15.5, 18, 17);
+    hand.cubicTo(18, 15.5, 21, 15.5, 21, 17.5);
+    hand.cubicTo(21, 16.5, 24, 16.5, 24, 18.5);
+    hand.lineTo(24, 25);
+    hand.cubicTo(24, 27, 23, 28, 22, 29);
+    hand.lineTo(22, 31);
+    hand.lineTo(12, 31);
+    hand.lineTo(12, 29);
+    hand.cubicTo(10, 27, 7, 23, 6, 21);  // heel of the hand
+    hand.cubicTo(5, 19, 7, 18, 8.5, 19.5);
+    hand.lineTo(11, 22);
+    hand.closeSubpath();
+    p.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::white);
+    p.translate(0.5, 0.5);
+    p.drawPath(hand);
+    p.drawLine(QPointF(18, 17), QPointF(18, 21));
+    p.drawLine(QPointF(21, 17.5), QPointF(21, 21));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: draw_artwork <output-folder>\n");
+        return 2;
+    }
+    const QString dir = QString::fromLocal8Bit(argv[1]) + '/';
+    bool ok = true;
+    for (int scale : {1, 2}) {
+        const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
+        ok &= draw(dir + "icon" + suffix, {32, 32}, scale, paintIcon);
+        ok &= draw(dir + "banner" + suffix, {146, 50}, scale, [](QPainter& p) {
+            paintTitle(p, {146, 50}, kNavy, kYellow, 28);
+        });
+        ok &= draw(dir + "version-banner" + suffix, {268, 29}, scale, [](QPainter& p) {
+            paintTitle(p, {268, 29}, kGrey, kOlive, 22);
+        });
+        ok &= draw(dir + "hand" + suffix, {32, 32}, scale, paintHand);
+    }
+    return ok ? 0 : 1;
+}

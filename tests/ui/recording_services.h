@@ -1,0 +1,33 @@
+#pragma once
+
+// Desktop services that record what the windows ask for instead of doing it.
+
+#include <QtCore/QList>
+#include <QtCore/QUrl>
+#include <QtWidgets/QWidget>
+
+#include "ui/desktop_services.h"
+
+namespace vantorel::ui::testing {
+
+class RecordingDesktopServices final : public DesktopServices {
+public:
+    void beep() override { ++beeps; }
+    void keepAboveOthers(QWidget& window) override {
+        keptAbove << &window;
+        window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
+    bool openWebPage(const QUrl& url) override {
+        openedPages << url;
+        return browserAvailable;
+    }
+    void endProgram() override { ++endRequests; }
+
+    int beeps = 0;
+    int endRequests = 0;
+    bool browserAvailable = true;
+    QList<QWidget*> keptAbove;
+    QList<QUrl> openedPages;
+};
+
+}  // namespace vantorel::ui::testing

@@ -1,0 +1,76 @@
+// Renders the real window on an X server (Xvfb in the test run) and checks
+// the design's panel colours where the design puts them. Saves the picture
+// to the path given as the first argument, for the README.
+
+#include <QtGui/QImage>
+#include <QtGui/QScreen>
+#include <QtTest/QtTest>
+
+#include "recording_services.h"
+#include "ui/form1.h"
+
+using vantorel::ui::Form1;
+using vantorel::ui::testing::RecordingDesktopServices;
+
+class RenderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void mainWindowShowsTheDesignColours_data();
+    void mainWindowShowsTheDesignColours();
+};
+
+void RenderTest::mainWindowShowsTheDesignColours_data() {
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<QPoint>("pixel");  // within the element
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("tolerance");  // per channel; the style shades buttons
+    QTest::newRow("navy panel") << "Picture1" << QPoint(560, 200) << QColor(0x00, 0x00, 0x80) << 0;
+    QTest::newRow("olive frame") << "Frame1" << QPoint(3, 200) << QColor(0x80, 0x80, 0x00) << 0;
+    QTest::newRow("pink input panel") << "Picture4" << QPoint(420, 20) << QColor(0xFF, 0x80, 0x80) << 0;
+    QTest::newRow("blue output panel") << "Picture5" << QPoint(420, 180) << QColor(0x80, 0x80, 0xFF) << 0;
+    QTest::newRow("grey margin") << "client" << QPoint(3, 300) << QColor(0xC0, 0xC0, 0xC0) << 0;
+    QTest::newRow("cream Execute button") << "Command1" << QPoint(8, 20) << QColor(0xFF, 0xFF, 0xC0) << 24;
+    QTest::newRow("red staircase of the icon") << "Picture7" << QPoint(27, 25) << QColor(0xFF, 0x00, 0x00) << 0;
+    QTest::newRow("yellow title of the banner") << "Picture8" << QPoint(40, 24) << QColor(0xFF, 0xFF, 0x00) << 0;
+}
+
+void RenderTest::mainWindowShowsTheDesignColours() {
+    QFETCH(QString, element);
+    QFETCH(QPoint, pixel);
+    QFETCH(QColor, colour);
+    QFETCH(int, tolerance);
+
+    RecordingDesktopServices services;
+    Form1 window(services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QImage image = window.grab().toImage();
+    const QStringList args = QCoreApplication::arguments();
+    const qsizetype pathAt = args.indexOf(QStringLiteral("-save"));
+    if (pathAt > 0 && pathAt + 1 < args.size()) {
+        QVERIFY(image.save(args[pathAt + 1]));
+    }
+    const auto* widget = window.findChild<QWidget*>(element);
+    QVERIFY(widget != nullptr);
+    const QPoint logical = widget->mapTo(&window, pixel);
+    const QColor seen = image.pixelColor((QPointF(logical) * image.devicePixelRatio()).toPoint());
+    const bool close = qAbs(seen.red() - colour.red()) <= tolerance &&
+                       qAbs(seen.green() - colour.green()) <= tolerance &&
+                       qAbs(seen.blue() - colour.blue()) <= tolerance;
+    QVERIFY2(close, qPrintable(seen.name() + " where the design has " + colour.name()));
+}
+
+int main(int argc, char* argv[]) {
+    // -save <path> is ours; keep it from Qt Test's own option parser.
+    QApplication app(argc, argv);
+    RenderTest test;
+    QStringList args = app.arguments();
+    const qsizetype pathAt = args.indexOf(QStringLiteral("-save"));
+    if (pathAt > 0) {
+        args.remove(pathAt, qMin<qsizetype>(2, args.size() - pathAt));
+    }
+    return QTest::qExec(&test, args);
+}
+
+#include "render_test.moc"

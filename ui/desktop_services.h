@@ -1,0 +1,50 @@
+#pragma once
+
+// What the windows need from the desktop beyond drawing: the beep, keeping a
+// window above all others, and opening a web page. Behind one interface so
+// that the tests can record these calls instead of making them.
+
+#include <QtCore/QUrl>
+
+#include <memory>
+
+class QWidget;
+
+namespace vantorel::ui {
+
+class DesktopServices {
+public:
+    virtual ~DesktopServices() = default;
+
+    // The program's one report of rejected input.
+    virtual void beep() = 0;
+    // Keeps `window` above every other window, where the desktop allows it.
+    virtual void keepAboveOthers(QWidget& window) = 0;
+    // Opens `url` in the user's browser; false when no browser could be started.
+    virtual bool openWebPage(const QUrl& url) = 0;
+    // Ends the whole program at once: no further events run and no window is
+    // asked whether it may close.
+    virtual void endProgram() = 0;
+};
+
+// The real desktop: the X server's bell (the desktop's bell settings apply),
+// or the sound theme's "bell" where the platform has none (Wayland); the
+// stays-on-top hint; the desktop's default browser.
+class SystemDesktopServices final : public DesktopServices {
+public:
+    SystemDesktopServices();
+    ~SystemDesktopServices() override;
+    SystemDesktopServices(const SystemDesktopServices&) = delete;
+    SystemDesktopServices& operator=(const SystemDesktopServices&) = delete;
+
+    void beep() override;
+    void keepAboveOthers(QWidget& window) override;
+    bool openWebPage(const QUrl& url) override;
+    void endProgram() override;
+
+private:
+    struct SoundTheme;
+    std::unique_ptr<SoundTheme> soundTheme_;  // opened on the first beep that needs it
+};
+
+}  // namespace vantorel::ui
