@@ -43,9 +43,14 @@ void fill(QWidget& widget, const QColor& background) {
     widget.setAutoFillBackground(true);
 }
 
+// Places are measured from the inside of a bordered container, as the design draws them.
 void place(QWidget& widget, const QString& name, Twips where) {
     widget.setObjectName(name);
-    widget.setGeometry(where.toPixels());
+    QPoint inside;
+    if (const auto* container = qobject_cast<const QFrame*>(widget.parentWidget())) {
+        inside = container->contentsRect().topLeft();
+    }
+    widget.setGeometry(where.toPixels().translated(inside));
 }
 
 }  // namespace
@@ -302,9 +307,9 @@ Line::Line(QWidget* parent, const QString& name, QPoint fromTwips, QPoint toTwip
     : QWidget(parent), role_(role) {
     const QPoint from(twipsToPixels(fromTwips.x()), twipsToPixels(fromTwips.y()));
     const QPoint to(twipsToPixels(toTwips.x()), twipsToPixels(toTwips.y()));
-    const QRect bounds = QRect(from, to).normalized().adjusted(0, 0, 1, 1);
-    setObjectName(name);
-    setGeometry(bounds);
+    const QRect bounds = QRect(from, to).normalized();
+    const int pixel = kTwipsPerPixel;
+    place(*this, name, {bounds.left() * pixel, bounds.top() * pixel, bounds.width() * pixel, bounds.height() * pixel});
     from_ = from - bounds.topLeft();
     to_ = to - bounds.topLeft();
     setAttribute(Qt::WA_TransparentForMouseEvents);

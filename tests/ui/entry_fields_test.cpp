@@ -1,0 +1,235 @@
+// The entry fields' rules: key filters, Delete, normalisation while typing and
+// after a paste, input-method commits, and a randomized session.
+
+#include <QtGui/QClipboard>
+#include <QtGui/QInputMethodEvent>
+#include <QtTest/QtTest>
+
+#include <random>
+
+#include "core/mask.h"
+#include "core/simulation.h"
+#include "window_driver.h"
+
+using vantorel::ui::testing::WindowDriver;
+
+class EntryFieldsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void typingPassesTheFilterAndNormalises_data();
+    void typingPassesTheFilterAndNormalises();
+    void backspaceRegroupsWithTheCaretAtTheEnd();
+    void controlShortcutsDoNothing();
+    void deleteEmptiesTheWholeField_data();
+    void deleteEmptiesTheWholeField();
+    void pasteNormalisesOrIsRefusedWhole_data();
+    void pasteNormalisesOrIsRefusedWhole();
+    void hugePasteIsRefusedWithoutTouchingTheField();
+    void inputMethodCommitsPassTheSameFilter();
+    void randomSessionKeepsTheInvariants();
+};
+
+void EntryFieldsTest::typingPassesTheFilterAndNormalises_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("principal groups as typed") << "txtMoney" << "1234567" << "1,234,567";
+    QTest::newRow("twelve digits fill the principal") << "txtMoney" << "9999999999999" << "999,999,999,999";
+    QTest::newRow("lone zero vanishes") << "txtMoney" << "0" << "";
+    QTest::newRow("leading zero dropped") << "txtYear" << "07" << "7";
+    QTest::newRow("years hold two digits") << "txtYear" << "123" << "12";
+    QTest::newRow("days: 5 then 0") << "txtNitsu" << "50" << "50";
+    QTest::newRow("days zero vanishes") << "txtNitsu" << "0" << "";
+    QTest::newRow("days hold three digits") << "txtNitsu" << "3650" << "365";
+    QTest::newRow("letters, sign, space, point dropped") << "txtMoney" << "1a- .2Ｚ3" << "123";
+    QTest::newRow("point refused in days") << "txtNitsu" << "1.5" << "15";
+    QTest::newRow("points are not counted") << "txtRate" << "1.2.3" << "1.2.3";
+    QTest::newRow("rate not normalised") << "txtRate" << "05.50" << "05.50";
+    QTest::newRow("start rate holds six") << "txtKaisi" << "105.255" << "105.25";
+    QTest::newRow("letters in the end rate") << "txtOwari" << "x1e2" << "12";
+    QTest::newRow("enter and tab characters") << "txtKaisi" << "1\r2\t3" << "123";
+}
+
+void EntryFieldsTest::typingPassesTheFilterAndNormalises() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    WindowDriver ui;
+    const QByteArray name = field.toLatin1();
+    ui.type(name.constData(), typed);
+    QCOMPARE(ui.shown(name.constData()), shown);
+    QCOMPARE(ui.field(name.constData())->cursorPosition(), shown.size());
+    QCOMPARE(ui.services.beeps, 0);
+}
+
+void EntryFieldsTest::backspaceRegroupsWithTheCaretAtTheEnd() {
+    WindowDriver ui;
+    ui.type("txtMoney", "1234567");
+    ui.key("txtMoney", Qt::Key_Backspace);
+    QCOMPARE(ui.shown("txtMoney"), QStringLiteral("123,456"));
+    QCOMPARE(ui.field("txtMoney")->cursorPosition(), 7);
+}
+
+void EntryFieldsTest::controlShortcutsDoNothing() {
+    WindowDriver ui;
+    QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+    ui.type("txtRate", "5");
+    for (Qt::Key key : {Qt::Key_V, Qt::Key_Z, Qt::Key_A, Qt::Key_X}) {
+        ui.key("txtRate", key, Qt::ControlModifier);
+    }
+    QCOMPARE(ui.shown("txtRate"), QStringLiteral("5"));
+}
+
+void EntryFieldsTest::deleteEmptiesTheWholeField_data() {
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("selection");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("caret at the start") << 0 << 0 << int(Qt::NoModifier);
+    QTest::newRow("caret in the middle") << 3 << 0 << int(Qt::NoModifier);
+    QTest::newRow("caret at the end") << 6 << 0 << int(Qt::NoModifier);
+    QTest::newRow("part selected, Shift held") << 1 << 2 << int(Qt::ShiftModifier);
+    QTest::newRow("Ctrl held") << 2 << 0 << int(Qt::ControlModifier);
+}
+
+void EntryFieldsTest::deleteEmptiesTheWholeField() {
+    QFETCH(int, caret);
+    QFETCH(int, selection);
+    QFETCH(int, modifiers);
+    WindowDriver ui;
+    ui.type("txtKaisi", "105.25");
+    ui.field("txtKaisi")->setCursorPosition(caret);
+    if (selection > 0) {
+        ui.field("txtKaisi")->setSelection(caret, selection);
+    }
+    ui.key("txtKaisi", Qt::Key_Delete, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(ui.shown("txtKaisi"), QString());
+}
+
+void EntryFieldsTest::pasteNormalisesOrIsRefusedWhole_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("number regrouped") << "txtMoney" << "" << "1234567" << "1,234,567" << 0;
+    QTest::newRow("grouped number kept") << "txtMoney" << "" << "1,234" << "1,234" << 0;
+    QTest::newRow("inserted at the caret") << "txtMoney" << "12" << "345" << "12,345" << 0;
+    QTest::newRow("not a number, left alone") << "txtMoney" << "" << "12ab" << "12ab" << 0;
+    QTest::newRow("rate text not normalised") << "txtRate" << "" << "1.5" << "1.5" << 0;
+    QTest::newRow("too long as pasted") << "txtMoney" << "5" << "1,000,000,000,000" << "5" << 1;
+    QTest::newRow("too long once regrouped") << "txtMoney" << "5" << "1234567890123" << "5" << 1;
+    QTest::newRow("too long for the rate") << "txtRate" << "" << "1234567" << "" << 1;
+    QTest::newRow("days: zero pasted vanishes") << "txtNitsu" << "" << "000" << "" << 0;
+}
+
+void EntryFieldsTest::pasteNormalisesOrIsRefusedWhole() {
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, shown);
+    QFETCH(int, beeps);
+    WindowDriver ui;
+    const QByteArray name = field.toLatin1();
+    ui.type(name.constData(), before);
+    QGuiApplication::clipboard()->setText(pasted);
+    ui.key(name.constData(), Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(ui.shown(name.constData()), shown);
+    QCOMPARE(ui.services.beeps, beeps);
+}
+
+void EntryFieldsTest::hugePasteIsRefusedWithoutTouchingTheField() {
+    WindowDriver ui;
+    ui.type("txtMoney", "777");
+    QGuiApplication::clipboard()->setText(QString(1'000'000, u'9'));
+    ui.key("txtMoney", Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(ui.shown("txtMoney"), QStringLiteral("777"));
+    QCOMPARE(ui.services.beeps, 1);
+}
+
+void EntryFieldsTest::inputMethodCommitsPassTheSameFilter() {
+    WindowDriver ui;
+    QLineEdit* money = ui.field("txtMoney");
+    QVERIFY(!money->testAttribute(Qt::WA_InputMethodEnabled));
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("1２a3456"));  // a full-width digit and a letter
+    QApplication::sendEvent(money, &commit);
+    QCOMPARE(money->text(), QStringLiteral("13,456"));
+
+    QLineEdit* rate = ui.field("txtRate");
+    QInputMethodEvent longCommit;
+    longCommit.setCommitString(QStringLiteral("12.3456789"));
+    QApplication::sendEvent(rate, &longCommit);
+    QCOMPARE(rate->text(), QString());  // does not fit the field whole
+}
+
+// A seeded, bounded stream of what a person might do, checking after each step
+// that the window still holds only what its rules allow.
+void EntryFieldsTest::randomSessionKeepsTheInvariants() {
+    WindowDriver ui;
+    std::mt19937 random(20261213);
+    const char* fields[] = {"txtMoney", "txtYear", "txtNitsu", "txtRate", "txtKaisi", "txtOwari"};
+    const QString keys = QStringLiteral("0123456789012345678901234567890.,-a ５");
+    const QStringList pastes{"1,234", "99999", "0", "007", "1.5", "abc", "12,34", "100000000000", "1e5",
+                             QString(5000, u'8')};
+    const QRegularExpression amount(QStringLiteral("^(-?[1-9]\\d{0,2}(,\\d{3})*)?$"));
+    const QRegularExpression yield(QStringLiteral("^(-?(0|[1-9]\\d{0,2}(,\\d{3})*)\\.\\d\\d)?$"));
+    const QStringList units{"", "ドル", "ユーロ", "ポンド", "フラン", "バーツ", "元", "ウォン", "ルピア", "ペソ", "ルピー", "ランド", "その他"};
+    const struct {
+        const char* name;
+        std::string_view mask;
+    } normalising[] = {{"txtMoney", vantorel::MaskPrincipalEntry},
+                       {"txtYear", vantorel::MaskYearsEntry},
+                       {"txtNitsu", vantorel::MaskDaysEntry}};
+    const int limits[] = {15, 2, 3, 6, 6, 6};
+
+    int runsShown = 0;
+    for (int step = 0; step < 3000; ++step) {
+        const auto pick = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n)); };
+        const int fieldIndex = pick(6);
+        const char* field = fields[fieldIndex];
+        switch (pick(10)) {
+        case 0:
+            ui.key(field, Qt::Key_Delete);
+            break;
+        case 1:
+            ui.key(field, Qt::Key_Backspace);
+            break;
+        case 2:
+            ui.field(field)->setCursorPosition(pick(static_cast<int>(ui.field(field)->text().size()) + 1));
+            break;
+        case 3:
+            QGuiApplication::clipboard()->setText(pastes[pick(static_cast<int>(pastes.size()))]);
+            ui.key(field, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        case 4:
+            ui.click(pick(4) == 0 ? "Command2" : "Command1");
+            break;
+        case 5:
+            ui.element<QComboBox>("Combo1")->setCurrentIndex(pick(19));
+            break;
+        default:
+            ui.type(field, QString(keys[pick(static_cast<int>(keys.size()))]));
+            break;
+        }
+
+        for (int i = 0; i < 6; ++i) {
+            QVERIFY2(ui.shown(fields[i]).size() <= limits[i], fields[i]);
+        }
+        for (const auto& f : normalising) {
+            const std::string text = ui.shown(f.name).toStdString();
+            QCOMPARE(vantorel::formatMask(text, f.mask), text);
+        }
+        for (const char* box : {"kaisi", "owari", "ennitenkan", "saeki"}) {
+            QVERIFY2(amount.match(ui.shown(box)).hasMatch(), qPrintable(ui.shown(box)));
+        }
+        QVERIFY2(yield.match(ui.shown("rimawari")).hasMatch(), qPrintable(ui.shown("rimawari")));
+        QVERIFY(units.contains(ui.shown("tani1")));
+        runsShown += ui.shown("rimawari").isEmpty() ? 0 : 1;
+        QCOMPARE(ui.shown("tani1"), ui.shown("tani2"));
+    }
+    QCOMPARE(ui.services.endRequests, 0);
+    QVERIFY(runsShown > 0);  // the stream reached completed runs, not only rejections
+}
+
+QTEST_MAIN(EntryFieldsTest)
+#include "entry_fields_test.moc"

@@ -1,0 +1,159 @@
+// Execute, Clear, Quit and the menu item, driven through the window.
+
+#include <QtTest/QtTest>
+
+#include "window_driver.h"
+#include "ui/form2.h"
+
+using vantorel::ui::testing::WindowDriver;
+
+class Form1CommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void executeShowsTheWorkedExample();
+    void executeRejectsWithOneBeep_data();
+    void executeRejectsWithOneBeep();
+    void rangeRejectionUpdatesOnlyTheUnits();
+    void clearBeepsAlongItsChain_data();
+    void clearBeepsAlongItsChain();
+    void quitEndsTheProgramWithoutAsking();
+    void enterAndEscPressNothing();
+    void menuItemDisablesTheWindowAndOpensTheVersionWindow();
+};
+
+void Form1CommandsTest::executeShowsTheWorkedExample() {
+    WindowDriver ui;
+    ui.typeWorkedExample();
+    QCOMPARE(ui.shown("txtMoney"), QStringLiteral("1,000,000"));
+    ui.click("Command1");
+    QCOMPARE(ui.results(), (QStringList{"8,333", "8,750", "962,500", "-37,500", "-3.75", "ドル", "ドル"}));
+    QCOMPARE(ui.services.beeps, 0);
+}
+
+void Form1CommandsTest::executeRejectsWithOneBeep_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");  // replaces the worked example's text in that field
+    QTest::addColumn<QString>("unit");   // what the unit boxes show afterwards
+    QTest::newRow("principal missing") << "txtMoney" << "" << "";
+    QTest::newRow("period missing") << "txtYear" << "" << "";
+    QTest::newRow("end rate missing") << "txtOwari" << "" << "";
+    QTest::newRow("principal above the limit") << "txtMoney" << "100000000001" << "ドル";
+    QTest::newRow("366 days") << "txtNitsu" << "366" << "ドル";
+    QTest::newRow("rate above 999 %") << "txtRate" << "999.01" << "ドル";
+    QTest::newRow("start rate zero") << "txtKaisi" << "0" << "ドル";
+    QTest::newRow("end rate above 999") << "txtOwari" << "999.5" << "ドル";
+    QTest::newRow("rate with two points") << "txtRate" << "1.2.3" << "ドル";
+    QTest::newRow("a lone point") << "txtKaisi" << "." << "ドル";
+}
+
+void Form1CommandsTest::executeRejectsWithOneBeep() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, unit);
+    WindowDriver ui;
+    ui.typeWorkedExample();
+    const QByteArray name = field.toLatin1();
+    ui.key(name.constData(), Qt::Key_Delete);
+    ui.type(name.constData(), typed);
+    ui.click("Command1");
+    QCOMPARE(ui.services.beeps, 1);
+    QCOMPARE(ui.results(), (QStringList{"", "", "", "", "", unit, unit}));
+}
+
+void Form1CommandsTest::rangeRejectionUpdatesOnlyTheUnits() {
+    WindowDriver ui;
+    ui.typeWorkedExample();
+    ui.click("Command1");
+    ui.chooseCurrency(QStringLiteral("ＥＵ・ユーロ"));
+    ui.key("txtRate", Qt::Key_Delete);
+    ui.type("txtRate", "1000");
+    ui.click("Command1");
+    QCOMPARE(ui.services.beeps, 1);
+    QCOMPARE(ui.results(), (QStringList{"8,333", "8,750", "962,500", "-37,500", "-3.75", "ユーロ", "ユーロ"}));
+}
+
+void Form1CommandsTest::clearBeepsAlongItsChain_data() {
+    QTest::addColumn<QString>("principal");  // for a run before Clear; empty: no run
+    QTest::addColumn<QString>("startRate");
+    QTest::addColumn<bool>("keepEntries");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("window as it opens") << "" << "" << false << 5;
+    QTest::newRow("results shown, entries deleted") << "1000000" << "120" << false << 0;
+    QTest::newRow("entries still filled") << "1000000" << "120" << true << 0;
+    // 1 yen at 999: both foreign amounts round to nothing, the yen at end shows 11.
+    QTest::newRow("chain stops at the yen at end") << "1" << "999" << false << 2;
+}
+
+void Form1CommandsTest::clearBeepsAlongItsChain() {
+    QFETCH(QString, principal);
+    QFETCH(QString, startRate);
+    QFETCH(bool, keepEntries);
+    QFETCH(int, beeps);
+    WindowDriver ui;
+    if (!principal.isEmpty()) {
+        ui.type("txtMoney", principal);
+        ui.type("txtYear", "1");
+        ui.type("txtRate", "999");
+        ui.type("txtKaisi", startRate);
+        ui.type("txtOwari", "999");
+        ui.click("Command1");
+        QCOMPARE(ui.services.beeps, 0);
+    }
+    if (!keepEntries) {
+        for (const char* field : {"txtMoney", "txtYear", "txtNitsu", "txtRate", "txtKaisi", "txtOwari"}) {
+            ui.key(field, Qt::Key_Delete);
+        }
+    }
+    ui.chooseCurrency(QStringLiteral("韓国・ウォン"));
+    ui.click("Command2");
+    QCOMPARE(ui.services.beeps, beeps);
+    for (const char* name : {"txtMoney", "txtRate", "txtOwari", "kaisi", "ennitenkan", "rimawari", "tani1", "tani2"}) {
+        QVERIFY2(ui.shown(name).isEmpty(), name);
+    }
+    QCOMPARE(ui.element<QComboBox>("Combo1")->currentText(), QStringLiteral("韓国・ウォン"));
+}
+
+void Form1CommandsTest::quitEndsTheProgramWithoutAsking() {
+    WindowDriver ui;
+    ui.type("txtMoney", "12");
+    ui.click("Command3");
+    QCOMPARE(ui.services.endRequests, 1);
+    QCOMPARE(ui.services.beeps, 0);
+}
+
+void Form1CommandsTest::enterAndEscPressNothing() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowActive(&ui.window));
+    for (const char* button : {"Command1", "Command2", "Command3"}) {
+        auto* target = ui.element<QPushButton>(button);
+        target->setFocus();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+            QTest::keyClick(target, key);
+        }
+        QVERIFY(!target->isDefault());
+    }
+    QCOMPARE(ui.services.beeps, 0);
+    QCOMPARE(ui.services.endRequests, 0);
+}
+
+void Form1CommandsTest::menuItemDisablesTheWindowAndOpensTheVersionWindow() {
+    WindowDriver ui;
+    ui.window.findChild<QAction*>("Info")->trigger();
+    QVERIFY(!ui.window.isEnabled());
+    QPointer<vantorel::ui::Form2> versionWindow = ui.window.versionWindow();
+    QVERIFY(versionWindow);
+    QVERIFY(versionWindow->isVisible());
+    QVERIFY(!versionWindow->isModal());
+    // The main window can be neither used nor closed meanwhile.
+    ui.click("Command2");
+    QCOMPARE(ui.services.beeps, 0);
+    QVERIFY(!ui.window.close());
+    QVERIFY(ui.window.isVisible());
+
+    versionWindow->close();
+    QTRY_VERIFY(versionWindow.isNull());
+    QVERIFY(ui.window.isEnabled());
+}
+
+QTEST_MAIN(Form1CommandsTest)
+#include "form1_commands_test.moc"

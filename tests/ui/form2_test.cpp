@@ -1,0 +1,124 @@
+// The version window: opening from the menu, giving the main window back,
+// the link's colours and clicks.
+
+#include <QtGui/QMouseEvent>
+#include <QtTest/QtTest>
+
+#include "window_driver.h"
+#include "ui/form2.h"
+
+using vantorel::ui::Form2;
+using vantorel::ui::testing::WindowDriver;
+
+class Form2Test : public QObject {
+    Q_OBJECT
+private slots:
+    void opensAboveOthersWithTheMainWindowDisabled();
+    void givesTheMainWindowBack_data();
+    void givesTheMainWindowBack();
+    void escapeClosesNothing();
+    void linkTurnsRedUnderThePointerAndBlueOnTheFrame();
+    void everyLinkClickOpensTheHomePage();
+    void aFailedOpeningBeeps();
+
+private:
+    static Form2* open(WindowDriver& ui) {
+        ui.window.findChild<QAction*>("Info")->trigger();
+        return ui.window.versionWindow();
+    }
+    static void moveOver(QWidget* target) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), target->mapToGlobal(QPointF(5, 5)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(target, &move);
+    }
+    static QColor linkColour(Form2* form) {
+        return form->findChild<QLabel*>("Label1")->palette().color(QPalette::WindowText);
+    }
+};
+
+void Form2Test::opensAboveOthersWithTheMainWindowDisabled() {
+    WindowDriver ui;
+    Form2* form = open(ui);
+    QVERIFY(form != nullptr && form->isVisible());
+    QVERIFY(!ui.window.isEnabled());
+    QVERIFY(form->isEnabled());
+    QCOMPARE(ui.services.keptAbove, QList<QWidget*>{form});
+    QVERIFY(form->windowFlags() & Qt::WindowStaysOnTopHint);
+    QVERIFY(!(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(form->windowTitle(), QStringLiteral("バージョン情報"));
+    QCOMPARE(form->size(), QSize(401, 120));  // 6015 x 1800 twips
+    QCOMPARE(form->findChild<QLabel*>("Label3")->text(), QStringLiteral("Ver 1.02"));
+    QCOMPARE(form->findChild<QLabel*>("Label1")->text(), QString::fromUtf8(vantorel::ui::kHomePage));
+    QCOMPARE(form->findChild<QLabel*>("Label1")->cursor().hotSpot(), QPoint(13, 9));
+}
+
+void Form2Test::givesTheMainWindowBack_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK clicked") << "click";
+    QTest::newRow("Enter presses OK") << "enter";
+    QTest::newRow("close box") << "close";
+}
+
+void Form2Test::givesTheMainWindowBack() {
+    QFETCH(QString, how);
+    WindowDriver ui;
+    QPointer<Form2> form = open(ui);
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    auto* ok = form->findChild<QPushButton*>("Command1");
+    QVERIFY(ok->isDefault());
+    if (how == "click") {
+        QTest::mouseClick(ok, Qt::LeftButton);
+    } else if (how == "enter") {
+        QTest::keyClick(form, Qt::Key_Return);
+    } else {
+        form->close();
+    }
+    QTRY_VERIFY(form.isNull());
+    QVERIFY(ui.window.isEnabled());
+    ui.click("Command2");  // the main window takes clicks again
+    QCOMPARE(ui.services.beeps, 5);
+}
+
+void Form2Test::escapeClosesNothing() {
+    WindowDriver ui;
+    Form2* form = open(ui);
+    QTest::keyClick(form, Qt::Key_Escape);
+    QVERIFY(form->isVisible());
+    QVERIFY(!ui.window.isEnabled());
+}
+
+void Form2Test::linkTurnsRedUnderThePointerAndBlueOnTheFrame() {
+    WindowDriver ui;
+    Form2* form = open(ui);
+    const QColor blue(0x00, 0x00, 0xFF), red(0xFF, 0x00, 0x00);
+    QCOMPARE(linkColour(form), blue);
+    moveOver(form->findChild<QLabel*>("Label1"));
+    QCOMPARE(linkColour(form), red);
+    moveOver(form->findChild<QWidget*>("Label3"));  // elsewhere in the window: no change
+    QCOMPARE(linkColour(form), red);
+    moveOver(form->findChild<QWidget*>("Frame1"));
+    QCOMPARE(linkColour(form), blue);
+}
+
+void Form2Test::everyLinkClickOpensTheHomePage() {
+    WindowDriver ui;
+    Form2* form = open(ui);
+    auto* link = form->findChild<QLabel*>("Label1");
+    QTest::mouseClick(link, Qt::LeftButton);
+    QTest::mouseClick(link, Qt::LeftButton);
+    const QUrl home(QString::fromUtf8(vantorel::ui::kHomePage));
+    QCOMPARE(ui.services.openedPages, (QList<QUrl>{home, home}));
+    QVERIFY(form->isVisible());
+    QCOMPARE(ui.services.beeps, 0);
+}
+
+void Form2Test::aFailedOpeningBeeps() {
+    WindowDriver ui;
+    ui.services.browserAvailable = false;
+    Form2* form = open(ui);
+    QTest::mouseClick(form->findChild<QLabel*>("Label1"), Qt::LeftButton);
+    QCOMPARE(ui.services.beeps, 1);
+}
+
+QTEST_MAIN(Form2Test)
+#include "form2_test.moc"

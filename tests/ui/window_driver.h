@@ -1,0 +1,76 @@
+#pragma once
+
+// Drives the main window as a person does: keys into fields, clicks on
+// buttons, and reads back what the controls show.
+
+#include <QtTest/QtTest>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+
+#include "recording_services.h"
+#include "ui/form1.h"
+
+namespace vantorel::ui::testing {
+
+class WindowDriver {
+public:
+    WindowDriver() : window(services) {
+        window.show();
+        QApplication::setActiveWindow(&window);
+    }
+
+    template <typename T = QWidget>
+    T* element(const char* name) {
+        auto* found = window.findChild<T*>(QString::fromLatin1(name));
+        if (found == nullptr) {
+            qFatal("no element %s", name);
+        }
+        return found;
+    }
+    QLineEdit* field(const char* name) { return element<QLineEdit>(name); }
+    QString shown(const char* name) {
+        if (auto* label = window.findChild<QLabel*>(QString::fromLatin1(name))) {
+            return label->text();
+        }
+        return field(name)->text();
+    }
+
+    void type(const char* fieldName, const QString& keys) {
+        QLineEdit* f = field(fieldName);
+        f->setFocus();
+        for (const QChar c : keys) {
+            if (c.unicode() < 0x80) {
+                QTest::keyClick(f, c.toLatin1());
+            } else {  // beyond what Qt Test can map to a key: the character alone
+                QTest::sendKeyEvent(QTest::Click, f, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            }
+        }
+    }
+    void key(const char* fieldName, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(field(fieldName), key, modifiers);
+    }
+    void click(const char* buttonName) { QTest::mouseClick(element<QPushButton>(buttonName), Qt::LeftButton); }
+    void chooseCurrency(const QString& entry) {
+        auto* list = element<QComboBox>("Combo1");
+        list->setCurrentIndex(list->findText(entry));
+    }
+    void typeWorkedExample() {
+        type("txtMoney", "1000000");
+        type("txtYear", "1");
+        type("txtRate", "5");
+        type("txtKaisi", "120");
+        type("txtOwari", "110");
+    }
+    QStringList results() {
+        return {shown("kaisi"), shown("owari"), shown("ennitenkan"), shown("saeki"), shown("rimawari"),
+                shown("tani1"), shown("tani2")};
+    }
+
+    RecordingDesktopServices services;
+    Form1 window;
+};
+
+}  // namespace vantorel::ui::testing
