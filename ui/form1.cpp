@@ -77,7 +77,10 @@ Form1::Form1(DesktopServices& services) : services_(services) {
     onForm1Load();
 }
 
-Form1::~Form1() = default;
+Form1::~Form1() {
+    // The version window is a window of its own, not a child; it goes with us.
+    delete Form2_.data();
+}
 
 void Form1::buildInputPanel(QWidget* Frame1) {
     auto* Picture4 = new Panel(Frame1, QStringLiteral("Picture4"), {120, 120, 7575, 4215}, colour::kPink, Border::None);

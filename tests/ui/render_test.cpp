@@ -6,7 +6,7 @@
 #include <QtGui/QScreen>
 #include <QtTest/QtTest>
 
-#include "recording_services.h"
+#include "window_driver.h"
 #include "ui/form1.h"
 
 using vantorel::ui::Form1;
@@ -17,6 +17,7 @@ class RenderTest : public QObject {
 private slots:
     void mainWindowShowsTheDesignColours_data();
     void mainWindowShowsTheDesignColours();
+    void workedExampleRendersItsResults();
 };
 
 void RenderTest::mainWindowShowsTheDesignColours_data() {
@@ -46,11 +47,6 @@ void RenderTest::mainWindowShowsTheDesignColours() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     const QImage image = window.grab().toImage();
-    const QStringList args = QCoreApplication::arguments();
-    const qsizetype pathAt = args.indexOf(QStringLiteral("-save"));
-    if (pathAt > 0 && pathAt + 1 < args.size()) {
-        QVERIFY(image.save(args[pathAt + 1]));
-    }
     const auto* widget = window.findChild<QWidget*>(element);
     QVERIFY(widget != nullptr);
     const QPoint logical = widget->mapTo(&window, pixel);
@@ -61,13 +57,37 @@ void RenderTest::mainWindowShowsTheDesignColours() {
     QVERIFY2(close, qPrintable(seen.name() + " where the design has " + colour.name()));
 }
 
+void RenderTest::workedExampleRendersItsResults() {
+    vantorel::ui::testing::WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    ui.typeWorkedExample();
+    ui.click("Command1");
+    QCOMPARE(ui.shown("saeki"), QStringLiteral("-37,500"));
+
+    // Black digits on the cream value box, at the right-hand end where they align.
+    auto* box = ui.element<QLabel>("ennitenkan");
+    const QImage boxImage = box->grab().toImage();
+    int inked = 0;
+    for (int x = boxImage.width() / 2; x < boxImage.width() - 3; ++x) {
+        for (int y = 3; y < boxImage.height() - 3; ++y) {
+            inked += boxImage.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+        }
+    }
+    QVERIFY(inked > 20);
+
+    const QStringList args = QCoreApplication::arguments();
+    const qsizetype pathAt = args.indexOf(QStringLiteral("-save"));
+    if (pathAt > 0 && pathAt + 1 < args.size()) {
+        QVERIFY(ui.window.grab().save(args[pathAt + 1]));
+    }
+}
+
 int main(int argc, char* argv[]) {
     // -save <path> is ours; keep it from Qt Test's own option parser.
     QApplication app(argc, argv);
     RenderTest test;
     QStringList args = app.arguments();
-    const qsizetype pathAt = args.indexOf(QStringLiteral("-save"));
-    if (pathAt > 0) {
+    if (const qsizetype pathAt = args.indexOf(QStringLiteral("-save")); pathAt > 0) {
         args.remove(pathAt, qMin<qsizetype>(2, args.size() - pathAt));
     }
     return QTest::qExec(&test, args);
