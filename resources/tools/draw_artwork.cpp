@@ -21,8 +21,8 @@ const QColor kYellow(0xFF, 0xFF, 0x00);
 const QColor kRed(0xFF, 0x00, 0x00);
 
 // Draws on a canvas of the 1x size in logical pixels, at the given scale.
-bool draw(const QString& path, QSize size, int scale, const std::function<void(QPainter&)>& paint) {
-    QImage image(size * scale, QImage::Format_ARGB32_Premultiplied);
+bool draw(const QString& path, QSize size, qreal scale, const std::function<void(QPainter&)>& paint) {
+    QImage image((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, scale > 1);
@@ -104,6 +104,10 @@ int main(int argc, char** argv) {
             paintTitle(p, {268, 29}, kGrey, kOlive, 22);
         });
         ok &= draw(dir + "hand" + suffix, {32, 32}, scale, paintHand);
+    }
+    // The desktop's application icons, from the same design.
+    for (int pixels : {48, 128}) {
+        ok &= draw(dir + QStringLiteral("icon-%1.png").arg(pixels), {32, 32}, pixels / 32.0, paintIcon);
     }
     return ok ? 0 : 1;
 }
