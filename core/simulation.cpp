@@ -98,20 +98,21 @@ SimulationOutcome runSimulation(const SimulationInput& input) {
     }
     outcome.unitLabel = unitForCurrency(input.currencyName);
 
-    SimulationOutcome results;
     bool completed = false;
     try {
-        completed = computeResults(input, results);
+        completed = computeResults(input, outcome);
     } catch (const RangeError&) {
         completed = false;
     }
     if (!completed) {
-        outcome.stage = SimulationStage::RejectedRange;
-        return outcome;
+        // A step may have failed after earlier ones filled their values.
+        SimulationOutcome rejected;
+        rejected.stage = SimulationStage::RejectedRange;
+        rejected.unitLabel = std::move(outcome.unitLabel);
+        return rejected;
     }
-    results.stage = SimulationStage::Completed;
-    results.unitLabel = std::move(outcome.unitLabel);
-    return results;
+    outcome.stage = SimulationStage::Completed;
+    return outcome;
 }
 
 }  // namespace vantorel
