@@ -61,7 +61,7 @@ Form1::Form1(DesktopServices& services) : services_(services) {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* Picture1 = new Panel(client, QStringLiteral("Picture1"), {120, 0, 10515, 7755}, colour::kNavy, Border::Single);
-    auto* Frame1 = new vantorel::ui::Frame(Picture1, QStringLiteral("Frame1"), {120, 120, 7815, 7455}, colour::kOlive);
+    auto* Frame1 = new Frame(Picture1, QStringLiteral("Frame1"), {120, 120, 7815, 7455}, colour::kOlive);
     buildInputPanel(Frame1);
     buildOutputPanel(Frame1);
 

@@ -73,7 +73,14 @@ QPixmap artwork(const QString& name) {
 }
 
 QCursor handCursor() {
-    return QCursor(artwork(QStringLiteral("hand")), 13, 9);
+    const QPixmap hand = artwork(QStringLiteral("hand"));
+    QPointF fingertip(13, 9);
+    // Qt 6.4's X11 backend gives the server the image in device pixels and the
+    // hot spot as it stands, so there the hot spot must be in device pixels too.
+    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        fingertip *= hand.devicePixelRatio();
+    }
+    return QCursor(hand, qRound(fingertip.x()), qRound(fingertip.y()));
 }
 
 // Panel
