@@ -4,7 +4,6 @@
 //
 //   startup_probe vantorel|label <launch time in ns since the epoch>
 
-#include <QtCore/QElapsedTimer>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>

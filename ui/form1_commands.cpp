@@ -50,24 +50,17 @@ void Form1::onCommand1Click() {
 }
 
 void Form1::onCommand2Click() {
-    // Each beep of the chain sounds only when the one before it did: an
-    // entirely empty window gets five.
+    // A chain of beeps: each sounds only when the one before it did, so an
+    // entirely empty window gets five and one with any entry gets none.
     const bool entriesEmpty = txtMoney->text().isEmpty() && txtYear->text().isEmpty() &&
                               txtNitsu->text().isEmpty() && txtRate->text().isEmpty() &&
                               txtKaisi->text().isEmpty() && txtOwari->text().isEmpty();
-    if (entriesEmpty && kaisi->text().isEmpty()) {
-        services_.beep();
-        if (owari->text().isEmpty()) {
-            services_.beep();
-            if (ennitenkan->text().isEmpty()) {
-                services_.beep();
-                if (saeki->text().isEmpty()) {
-                    services_.beep();
-                    if (rimawari->text().isEmpty()) {
-                        services_.beep();
-                    }
-                }
+    if (entriesEmpty) {
+        for (const Label* box : {kaisi, owari, ennitenkan, saeki, rimawari}) {
+            if (!box->text().isEmpty()) {
+                break;
             }
+            services_.beep();
         }
     }
     for (EntryField* field : {txtMoney, txtYear, txtNitsu, txtRate, txtKaisi, txtOwari}) {

@@ -50,8 +50,7 @@ void Form1::normalise(EntryField* field, std::string_view mask) {
         field->refuseChange();
         return;
     }
-    field->setText(normal);
-    field->end(false);
+    field->setText(normal);  // leaves the caret at the end
 }
 
 void Form1::onTxtMoneyChange() { normalise(txtMoney, MaskPrincipalEntry); }

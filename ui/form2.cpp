@@ -2,7 +2,6 @@
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QWindow>
-#include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
 
 #include "ui/desktop_services.h"
@@ -71,6 +70,10 @@ void Form2::onForm2Load() {
 }
 
 void Form2::onForm2Unload() {
+    giveOwnerBack();
+}
+
+void Form2::giveOwnerBack() {
     if (owner_) {
         owner_->setEnabled(true);
     }
@@ -91,9 +94,7 @@ void Form2::onLabel1Click() {
 }
 
 void Form2::onCommand1Click() {
-    if (owner_) {
-        owner_->setEnabled(true);
-    }
+    giveOwnerBack();
     close();
 }
 

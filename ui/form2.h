@@ -37,6 +37,7 @@ private:
     void onLabel1MouseMove();
     void onLabel1Click();
     void onCommand1Click();
+    void giveOwnerBack();
 
     DesktopServices& services_;
     QPointer<QWidget> owner_;

@@ -44,13 +44,17 @@ void fill(QWidget& widget, const QColor& background) {
 }
 
 // Places are measured from the inside of a bordered container, as the design draws them.
-void place(QWidget& widget, const QString& name, Twips where) {
+void placeInPixels(QWidget& widget, const QString& name, QRect pixels) {
     widget.setObjectName(name);
     QPoint inside;
     if (const auto* container = qobject_cast<const QFrame*>(widget.parentWidget())) {
         inside = container->contentsRect().topLeft();
     }
-    widget.setGeometry(where.toPixels().translated(inside));
+    widget.setGeometry(pixels.translated(inside));
+}
+
+void place(QWidget& widget, const QString& name, Twips where) {
+    placeInPixels(widget, name, where.toPixels());
 }
 
 }  // namespace
@@ -235,8 +239,8 @@ void EntryField::inputMethodEvent(QInputMethodEvent* event) {
     QLineEdit::inputMethodEvent(&filtered);
 }
 
-void EntryField::pasteFrom(int clipboardMode) {
-    const QString pasted = QGuiApplication::clipboard()->text(static_cast<QClipboard::Mode>(clipboardMode));
+void EntryField::pasteFrom(QClipboard::Mode mode) {
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
     if (pasted.isEmpty()) {
         return;
     }
@@ -315,8 +319,7 @@ Line::Line(QWidget* parent, const QString& name, QPoint fromTwips, QPoint toTwip
     const QPoint from(twipsToPixels(fromTwips.x()), twipsToPixels(fromTwips.y()));
     const QPoint to(twipsToPixels(toTwips.x()), twipsToPixels(toTwips.y()));
     const QRect bounds = QRect(from, to).normalized();
-    const int pixel = kTwipsPerPixel;
-    place(*this, name, {bounds.left() * pixel, bounds.top() * pixel, bounds.width() * pixel, bounds.height() * pixel});
+    placeInPixels(*this, name, bounds);
     from_ = from - bounds.topLeft();
     to_ = to - bounds.topLeft();
     setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -4,6 +4,7 @@
 // twips, the design's font, and one small class or builder per kind of
 // element, so that a window's constructor reads like its table of elements.
 
+#include <QtGui/QClipboard>
 #include <QtGui/QColor>
 #include <QtGui/QFont>
 #include <QtGui/QPixmap>
@@ -142,7 +143,7 @@ protected:
 private:
     QString acceptTyped(const QString& typed) const;
     bool fits(qsizetype insertedLength) const;
-    void pasteFrom(int clipboardMode);
+    void pasteFrom(QClipboard::Mode mode);
     void onTextChanged();
 
     int typingLimit_;

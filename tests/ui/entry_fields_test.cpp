@@ -55,10 +55,9 @@ void EntryFieldsTest::typingPassesTheFilterAndNormalises() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     WindowDriver ui;
-    const QByteArray name = field.toLatin1();
-    ui.type(name.constData(), typed);
-    QCOMPARE(ui.shown(name.constData()), shown);
-    QCOMPARE(ui.field(name.constData())->cursorPosition(), shown.size());
+    ui.type(field, typed);
+    QCOMPARE(ui.shown(field), shown);
+    QCOMPARE(ui.field(field)->cursorPosition(), shown.size());
     QCOMPARE(ui.services.beeps, 0);
 }
 
@@ -129,11 +128,10 @@ void EntryFieldsTest::pasteNormalisesOrIsRefusedWhole() {
     QFETCH(QString, shown);
     QFETCH(int, beeps);
     WindowDriver ui;
-    const QByteArray name = field.toLatin1();
-    ui.type(name.constData(), before);
+    ui.type(field, before);
     QGuiApplication::clipboard()->setText(pasted);
-    ui.key(name.constData(), Qt::Key_Insert, Qt::ShiftModifier);
-    QCOMPARE(ui.shown(name.constData()), shown);
+    ui.key(field, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(ui.shown(field), shown);
     QCOMPARE(ui.services.beeps, beeps);
 }
 

@@ -52,9 +52,8 @@ void Form1CommandsTest::executeRejectsWithOneBeep() {
     QFETCH(QString, unit);
     WindowDriver ui;
     ui.typeWorkedExample();
-    const QByteArray name = field.toLatin1();
-    ui.key(name.constData(), Qt::Key_Delete);
-    ui.type(name.constData(), typed);
+    ui.key(field, Qt::Key_Delete);
+    ui.type(field, typed);
     ui.click("Command1");
     QCOMPARE(ui.services.beeps, 1);
     QCOMPARE(ui.results(), (QStringList{"", "", "", "", "", unit, unit}));

@@ -74,7 +74,7 @@ void Form1LayoutTest::placesElementsAtTheirTwips() {
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
     WindowDriver ui;
-    QCOMPARE(ui.element(name.toLatin1().constData())->geometry(), pixels);
+    QCOMPARE(ui.element(name)->geometry(), pixels);
 }
 
 void Form1LayoutTest::showsTheDesignTexts_data() {
@@ -100,7 +100,7 @@ void Form1LayoutTest::showsTheDesignTexts() {
     QFETCH(QString, caption);
     QFETCH(QString, tooltip);
     WindowDriver ui;
-    QWidget* element = ui.element(name.toLatin1().constData());
+    QWidget* element = ui.element(name);
     if (auto* label = qobject_cast<QLabel*>(element)) {
         QCOMPARE(label->text(), caption);
     } else if (auto* button = qobject_cast<QPushButton*>(element)) {

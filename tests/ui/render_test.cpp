@@ -1,16 +1,13 @@
 // Renders the real window on an X server (Xvfb in the test run) and checks
-// the design's panel colours where the design puts them. Saves the picture
-// to the path given as the first argument, for the README.
+// the design's colours where the design puts them. With -save <path> it saves
+// the worked example's picture there, for the README.
 
 #include <QtGui/QImage>
-#include <QtGui/QScreen>
 #include <QtTest/QtTest>
 
 #include "window_driver.h"
-#include "ui/form1.h"
 
-using vantorel::ui::Form1;
-using vantorel::ui::testing::RecordingDesktopServices;
+using vantorel::ui::testing::WindowDriver;
 
 class RenderTest : public QObject {
     Q_OBJECT
@@ -41,15 +38,11 @@ void RenderTest::mainWindowShowsTheDesignColours() {
     QFETCH(QColor, colour);
     QFETCH(int, tolerance);
 
-    RecordingDesktopServices services;
-    Form1 window(services);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
 
-    const QImage image = window.grab().toImage();
-    const auto* widget = window.findChild<QWidget*>(element);
-    QVERIFY(widget != nullptr);
-    const QPoint logical = widget->mapTo(&window, pixel);
+    const QImage image = ui.window.grab().toImage();
+    const QPoint logical = ui.element(element)->mapTo(&ui.window, pixel);
     const QColor seen = image.pixelColor((QPointF(logical) * image.devicePixelRatio()).toPoint());
     const bool close = qAbs(seen.red() - colour.red()) <= tolerance &&
                        qAbs(seen.green() - colour.green()) <= tolerance &&
@@ -58,7 +51,7 @@ void RenderTest::mainWindowShowsTheDesignColours() {
 }
 
 void RenderTest::workedExampleRendersItsResults() {
-    vantorel::ui::testing::WindowDriver ui;
+    WindowDriver ui;
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
     ui.typeWorkedExample();
     ui.click("Command1");

@@ -23,22 +23,22 @@ public:
     }
 
     template <typename T = QWidget>
-    T* element(const char* name) {
-        auto* found = window.findChild<T*>(QString::fromLatin1(name));
+    T* element(const QString& name) {
+        auto* found = window.findChild<T*>(name);
         if (found == nullptr) {
-            qFatal("no element %s", name);
+            qFatal("no element %s", qPrintable(name));
         }
         return found;
     }
-    QLineEdit* field(const char* name) { return element<QLineEdit>(name); }
-    QString shown(const char* name) {
-        if (auto* label = window.findChild<QLabel*>(QString::fromLatin1(name))) {
+    QLineEdit* field(const QString& name) { return element<QLineEdit>(name); }
+    QString shown(const QString& name) {
+        if (auto* label = window.findChild<QLabel*>(name)) {
             return label->text();
         }
         return field(name)->text();
     }
 
-    void type(const char* fieldName, const QString& keys) {
+    void type(const QString& fieldName, const QString& keys) {
         QLineEdit* f = field(fieldName);
         f->setFocus();
         for (const QChar c : keys) {
@@ -49,10 +49,10 @@ public:
             }
         }
     }
-    void key(const char* fieldName, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    void key(const QString& fieldName, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(field(fieldName), key, modifiers);
     }
-    void click(const char* buttonName) { QTest::mouseClick(element<QPushButton>(buttonName), Qt::LeftButton); }
+    void click(const QString& buttonName) { QTest::mouseClick(element<QPushButton>(buttonName), Qt::LeftButton); }
     void chooseCurrency(const QString& entry) {
         auto* list = element<QComboBox>("Combo1");
         list->setCurrentIndex(list->findText(entry));
