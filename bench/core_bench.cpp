@@ -25,23 +25,23 @@ void BM_FormatMaskValue(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatMaskValue);
 
-void BM_FormatMaskEntry(benchmark::State& state) {
+void BM_NormaliseEntryText(benchmark::State& state) {
     const std::string entry = "999,999,999,999";  // a full principal field
     for (auto _ : state) {
-        benchmark::DoNotOptimize(formatMask(entry, MaskPrincipalEntry));
+        benchmark::DoNotOptimize(normaliseEntryText(entry, MaskPrincipalEntry));
     }
 }
-BENCHMARK(BM_FormatMaskEntry);
+BENCHMARK(BM_NormaliseEntryText);
 
 // A pasted run of digits of the given length: the cost must grow linearly.
-void BM_FormatMaskPaste(benchmark::State& state) {
+void BM_NormaliseEntryPaste(benchmark::State& state) {
     const std::string paste(static_cast<std::size_t>(state.range(0)), '7');
     for (auto _ : state) {
-        benchmark::DoNotOptimize(formatMask(paste, MaskPrincipalEntry));
+        benchmark::DoNotOptimize(normaliseEntryText(paste, MaskPrincipalEntry));
     }
     state.SetBytesProcessed(state.iterations() * state.range(0));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_FormatMaskPaste)->RangeMultiplier(8)->Range(1 << 11, 1 << 20)->Complexity(benchmark::oN);
+BENCHMARK(BM_NormaliseEntryPaste)->RangeMultiplier(8)->Range(1 << 11, 1 << 20)->Complexity(benchmark::oN);
 
 }  // namespace

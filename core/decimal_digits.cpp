@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdint>
+
+#include "core/fixed4.h"
 
 namespace vantorel::detail {
 
@@ -48,7 +49,7 @@ void incrementLastPlace(DecimalDigits& number) {
 
 }  // namespace
 
-std::optional<DecimalDigits> readNumberText(std::string_view text) {
+DecimalDigits readNumberText(std::string_view text) {
     DecimalDigits number;
     number.whole.reserve(text.size());
     bool seenPoint = false;
@@ -64,16 +65,16 @@ std::optional<DecimalDigits> readNumberText(std::string_view text) {
         } else if (c == '.' && !seenPoint) {
             seenPoint = true;
         } else if (c != ',' || seenPoint) {
-            return std::nullopt;
+            throw RangeError();
         }
     }
     if (!seenDigit) {
-        return std::nullopt;
+        throw RangeError();
     }
     return number;
 }
 
-DecimalDigits digitsOfCount(long long count) {
+DecimalDigits digitsOfCount(std::int64_t count) {
     // Negate in unsigned arithmetic so that the most negative count has a magnitude too.
     const auto magnitude = count < 0 ? 0 - static_cast<std::uint64_t>(count)
                                      : static_cast<std::uint64_t>(count);

@@ -3,7 +3,7 @@
 // The digit-string form of a non-negative decimal that the parsers and the
 // masks share: rounding is written once here, for any number of digits.
 
-#include <optional>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -15,13 +15,13 @@ struct DecimalDigits {
 };
 
 // Reads number text (digits, at most one ".", "," before the point dropped,
-// at least one digit). Returns nothing for malformed text.
+// at least one digit). Malformed text throws RangeError.
 //   "1,234.50" -> {"1234", "50"}    "007" -> {"7", ""}    ".5" -> {"", "5"}
-std::optional<DecimalDigits> readNumberText(std::string_view text);
+DecimalDigits readNumberText(std::string_view text);
 
 // The digits of count / 10,000 with the sign dropped: four fraction digits.
 //   -12345 -> {"1", "2345"}    5 -> {"", "0005"}
-DecimalDigits digitsOfCount(long long count);
+DecimalDigits digitsOfCount(std::int64_t count);
 
 enum class Tie { ToEven, AwayFromZero };
 

@@ -1,5 +1,6 @@
 #include "core/fixed4.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -15,14 +16,6 @@ __extension__ using Uint128 = unsigned __int128;
 
 constexpr std::int64_t kMaxCount = std::numeric_limits<std::int64_t>::max();
 
-DecimalDigits readOrThrow(std::string_view text) {
-    auto number = detail::readNumberText(text);
-    if (!number) {
-        throw RangeError();
-    }
-    return std::move(*number);
-}
-
 // The digits of a rounded, non-negative number as an integer no larger than `limit`.
 std::int64_t digitsToInteger(std::string_view digits, std::int64_t limit) {
     std::int64_t value = 0;
@@ -35,17 +28,10 @@ std::int64_t digitsToInteger(std::string_view digits, std::int64_t limit) {
     return value;
 }
 
-// The double nearest to count / 10,000 and the sign of what that rounding left out.
-struct NearestDouble {
-    double value;
-    int residualSign;  // sign of (count / 10,000 - value)
-};
-
-int bitLength(std::uint64_t x) { return 64 - __builtin_clzll(x); }
-
-NearestDouble nearestDouble(std::int64_t count) {
+// The double nearest to count / 10,000, for any count.
+double nearestDouble(std::int64_t count) {
     if (count == 0) {
-        return {0.0, 0};
+        return 0.0;
     }
     const bool negative = count < 0;
     const auto magnitude = negative ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
@@ -53,7 +39,7 @@ NearestDouble nearestDouble(std::int64_t count) {
     // Scale the magnitude by 2^shift so that the quotient by 10,000 has exactly
     // 53 significant bits; then one integer rounding of that quotient is the one
     // correct rounding of the whole division. Every shift is exact in 128 bits.
-    int shift = 67 - bitLength(magnitude);
+    int shift = 67 - static_cast<int>(std::bit_width(magnitude));
     Uint128 scaled = static_cast<Uint128>(magnitude) << shift;
     constexpr Uint128 kTwoTo53 = Uint128{1} << 53;
     if (scaled / Fixed4::kScale >= kTwoTo53) {
@@ -63,19 +49,17 @@ NearestDouble nearestDouble(std::int64_t count) {
     auto quotient = static_cast<std::uint64_t>(scaled / Fixed4::kScale);
     const auto remainder = static_cast<std::uint64_t>(scaled % Fixed4::kScale);
     const std::uint64_t twiceRemainder = remainder * 2;
-    int residualSign = remainder == 0 ? 0 : 1;
     if (twiceRemainder > Fixed4::kScale || (twiceRemainder == Fixed4::kScale && quotient % 2 == 1)) {
         ++quotient;
-        residualSign = -1;
     }
     const double value = std::ldexp(static_cast<double>(quotient), -shift);
-    return negative ? NearestDouble{-value, -residualSign} : NearestDouble{value, residualSign};
+    return negative ? -value : value;
 }
 
 }  // namespace
 
 Fixed4 parseFixed4(std::string_view text) {
-    DecimalDigits number = readOrThrow(text);
+    DecimalDigits number = detail::readNumberText(text);
     detail::roundToPlaces(number, 4, detail::Tie::ToEven);
     // The count's digits are the whole digits followed by the four fraction digits.
     const std::int64_t whole = digitsToInteger(number.whole, kMaxCount / Fixed4::kScale + 1);
@@ -87,7 +71,7 @@ Fixed4 parseFixed4(std::string_view text) {
 }
 
 std::int32_t parseWhole(std::string_view text) {
-    DecimalDigits number = readOrThrow(text);
+    DecimalDigits number = detail::readNumberText(text);
     detail::roundToPlaces(number, 0, detail::Tie::ToEven);
     return static_cast<std::int32_t>(digitsToInteger(number.whole, std::numeric_limits<std::int32_t>::max()));
 }
@@ -113,7 +97,7 @@ double toDouble(Fixed4 v) {
     if (v.count() >= -kExactLimit && v.count() <= kExactLimit) {
         return static_cast<double>(v.count()) / static_cast<double>(Fixed4::kScale);
     }
-    return nearestDouble(v.count()).value;
+    return nearestDouble(v.count());
 }
 
 Fixed4 operator+(Fixed4 a, Fixed4 b) {
@@ -150,20 +134,5 @@ std::strong_ordering compareWhole(Fixed4 v, std::int64_t whole) {
     }
     return remainder <=> 0;
 }
-
-std::partial_ordering operator<=>(Fixed4 v, double x) {
-    if (std::isnan(x)) {
-        return std::partial_ordering::unordered;
-    }
-    // The nearest double to the value lies on the same side of any other
-    // double as the value itself; only a tie needs what the rounding left out.
-    const NearestDouble nearest = nearestDouble(v.count());
-    if (nearest.value != x) {
-        return nearest.value <=> x;
-    }
-    return nearest.residualSign <=> 0;
-}
-
-bool operator==(Fixed4 v, double x) { return (v <=> x) == 0; }
 
 }  // namespace vantorel

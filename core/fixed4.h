@@ -6,9 +6,11 @@
 //   range      -922,337,203,685,477.5808 .. 922,337,203,685,477.5807
 //   equality   and ordering are those of the counts; there is no negative zero
 //
-// Every conversion and exact operation that would leave the range throws
-// RangeError. RangeError is the numeric core's one failure; runSimulation is
-// the one place that catches it.
+// RangeError is the numeric core's one failure, and a throw is the one way a
+// rejection travels inside the core: text that is not a usable number, a value
+// that leaves the range, and (in runSimulation) a value beyond its limit.
+// runSimulation catches it and reports a stage; the entry-text normaliser
+// catches it to leave text that is not a number as it stands.
 
 #include <compare>
 #include <concepts>
@@ -18,8 +20,9 @@
 
 namespace vantorel {
 
+// A value that is not a usable number or leaves the range it must lie in.
 struct RangeError : std::exception {
-    const char* what() const noexcept override { return "value out of range"; }
+    const char* what() const noexcept override { return "not a usable number, or out of range"; }
 };
 
 class Fixed4 {
@@ -74,14 +77,10 @@ Fixed4 operator+(Fixed4 a, Fixed4 b);
 Fixed4 operator-(Fixed4 a, Fixed4 b);
 Fixed4 operator*(Fixed4 a, std::int16_t factor);
 
-// Exact comparison of the value with a whole number or a double. A NaN is
-// unordered against every value.
+// Exact comparison of the value with a whole number: `v > 99`, `v == 0`.
 std::strong_ordering compareWhole(Fixed4 v, std::int64_t whole);
-std::partial_ordering operator<=>(Fixed4 v, double x);
-bool operator==(Fixed4 v, double x);
 
-// A template, so that `v > 99` picks the exact whole-number comparison rather
-// than being ambiguous with the double one.
+// A template, so that any signed whole number type picks the exact comparison.
 template <std::signed_integral Whole>
 std::strong_ordering operator<=>(Fixed4 v, Whole whole) { return compareWhole(v, whole); }
 template <std::signed_integral Whole>

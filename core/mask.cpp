@@ -76,12 +76,15 @@ std::string formatMask(Fixed4 value, std::string_view mask) {
     return render(detail::digitsOfCount(value.count()), value.count() < 0, layoutOf(mask));
 }
 
-std::string formatMask(std::string_view text, std::string_view mask) {
-    auto number = detail::readNumberText(text);
-    if (!number) {
-        return std::string(text);
+std::string normaliseEntryText(std::string_view text, std::string_view mask) {
+    if (text.empty()) {
+        return {};
     }
-    return render(std::move(*number), false, layoutOf(mask));
+    try {
+        return render(detail::readNumberText(text), false, layoutOf(mask));
+    } catch (const RangeError&) {
+        return std::string(text);  // not a number: the field keeps what it holds
+    }
 }
 
 }  // namespace vantorel

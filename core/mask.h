@@ -30,11 +30,11 @@ inline constexpr std::string_view MaskYearsEntry = "#";
 //   0, MaskYield -> "0.00"               -0.004, MaskYield -> "0.00"
 std::string formatMask(Fixed4 value, std::string_view mask);
 
-// Normalises entry text: number text (as parseFixed4 reads it, of any length)
-// is formatted as that number; empty text and any other text come back as
-// they are.
+// The normal form of an entry field's text under the field's mask: number text
+// (as parseFixed4 reads it, of any length) is formatted as that number; empty
+// text and any other text come back as they are.
 //   "1234", MaskPrincipalEntry -> "1,234"    "1,34" -> "134"    "0" -> ""
 //   "07", MaskYearsEntry -> "7"              "1.2.3" -> "1.2.3"
-std::string formatMask(std::string_view text, std::string_view mask);
+std::string normaliseEntryText(std::string_view text, std::string_view mask);
 
 }  // namespace vantorel

@@ -11,7 +11,7 @@ namespace {
 constexpr std::int64_t kMaxPrincipalYen = 100'000'000'000;
 constexpr int kMaxYears = 99;
 constexpr int kMaxDays = 365;
-constexpr double kMaxRateFraction = 9.99;  // 999 percent
+constexpr int kMaxRatePercent = 999;
 constexpr int kMaxExchangeRate = 999;
 constexpr std::int16_t kDaysPerYear = 365;
 
@@ -20,43 +20,39 @@ bool isMissing(const SimulationInput& in) {
            in.startRateText.empty() || in.endRateText.empty();
 }
 
+// Every rejection after the required fields travels as RangeError, as the
+// conversions' own failures do, so that runSimulation has one place to catch.
+void rejectIf(bool beyondLimit) {
+    if (beyondLimit) {
+        throw RangeError();
+    }
+}
+
 Fixed4 periodCount(const std::string& text) {
     return text.empty() ? Fixed4() : Fixed4::fromWhole(parseWhole(text));
 }
 
-// Fills the results of a run whose fields are all present; false when a value
-// is beyond its limit. Throws RangeError for text that is not a number or a
-// step that leaves the Fixed4 range.
-bool computeResults(const SimulationInput& in, SimulationOutcome& out) {
+// Fills the results of a run whose fields are all present. Throws RangeError
+// for a value beyond its limit, text that is not a number, or a step that
+// leaves the Fixed4 range.
+void computeResults(const SimulationInput& in, SimulationOutcome& out) {
     const Fixed4 principal = parseFixed4(in.principalText);
-    if (principal > kMaxPrincipalYen) {
-        return false;
-    }
+    rejectIf(principal > kMaxPrincipalYen);
     const Fixed4 years = periodCount(in.yearsText);
-    if (years > kMaxYears) {
-        return false;
-    }
+    rejectIf(years > kMaxYears);
     const Fixed4 days = periodCount(in.daysText);
-    if (days > kMaxDays) {
-        return false;
-    }
-    const double rate = toDouble(parseFixed4(in.rateText)) / 100;
-    if (rate > kMaxRateFraction) {
-        return false;
-    }
+    rejectIf(days > kMaxDays);
+    const Fixed4 ratePercent = parseFixed4(in.rateText);
+    rejectIf(ratePercent > kMaxRatePercent);
+    const double rate = toDouble(ratePercent) / 100;
     const Fixed4 startRate = parseFixed4(in.startRateText);
-    if (startRate == 0 || startRate > kMaxExchangeRate) {
-        return false;
-    }
-    const double endRate = toDouble(parseFixed4(in.endRateText));
-    if (endRate == 0 || endRate > kMaxExchangeRate) {
-        return false;
-    }
+    rejectIf(startRate == 0 || startRate > kMaxExchangeRate);
+    const Fixed4 endRateValue = parseFixed4(in.endRateText);
+    rejectIf(endRateValue == 0 || endRateValue > kMaxExchangeRate);
+    const double endRate = toDouble(endRateValue);
     // A year counts as 365 days here as it does in the interest.
     const Fixed4 totalDays = days + years * kDaysPerYear;
-    if (totalDays == 0) {
-        return false;  // a yield per year of a zero-day period has no meaning
-    }
+    rejectIf(totalDays == 0);  // a yield per year of a zero-day period has no meaning
 
     // Every intermediate is brought back to four places before the next step
     // reads it, so the amounts shown are the amounts carried forward.
@@ -76,7 +72,6 @@ bool computeResults(const SimulationInput& in, SimulationOutcome& out) {
     out.yenEndText = formatMask(out.yenEnd, MaskAmount);
     out.gainText = formatMask(out.gain, MaskAmount);
     out.yieldText = formatMask(out.yieldPercent, MaskYield);
-    return true;
 }
 
 }  // namespace
@@ -98,13 +93,9 @@ SimulationOutcome runSimulation(const SimulationInput& input) {
     }
     outcome.unitLabel = unitForCurrency(input.currencyName);
 
-    bool completed = false;
     try {
-        completed = computeResults(input, outcome);
+        computeResults(input, outcome);
     } catch (const RangeError&) {
-        completed = false;
-    }
-    if (!completed) {
         // A step may have failed after earlier ones filled their values.
         SimulationOutcome rejected;
         rejected.stage = SimulationStage::RejectedRange;

@@ -12,8 +12,8 @@ using namespace vantorel;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     for (const auto mask : {MaskPrincipalEntry, MaskDaysEntry, MaskYearsEntry, MaskAmount, MaskYield}) {
-        const std::string once = formatMask(text, mask);
-        if (formatMask(once, mask) != once) {
+        const std::string once = normaliseEntryText(text, mask);
+        if (normaliseEntryText(once, mask) != once) {
             std::abort();
         }
     }

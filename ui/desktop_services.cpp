@@ -31,9 +31,15 @@ SystemDesktopServices::~SystemDesktopServices() = default;
 
 namespace {
 
-// Qt 6.4's beep rings the X server's bell and does nothing on Wayland.
+// QApplication::beep rings the X server's bell, but Qt 6.4's Wayland backend
+// has no bell at all and the beep is silently lost there. Wayland bells came
+// with the system-bell protocol in later Qt; re-check when raising this bound.
 bool platformHasBell() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+#else
+    return true;
+#endif
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
-#include "ui/form1.h"
+// The main window's handlers: start-up, Execute, Clear, Quit, the menu item
+// and the entry fields' rules. Each reads the controls, calls the core once
+// and writes texts or beeps.
 
 #include <QtGui/QCloseEvent>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QLayout>
-#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 
+#include "core/mask.h"
 #include "core/simulation.h"
 #include "ui/desktop_services.h"
+#include "ui/entry_field.h"
+#include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/toolkit.h"
 
@@ -15,165 +18,33 @@ namespace vantorel::ui {
 
 namespace {
 
-constexpr qreal kCaptionPoints = 12;
-constexpr qreal kValuePoints = 14.25;
-constexpr qreal kUnitPoints = 12;
-constexpr qreal kButtonPoints = 12;
+constexpr char16_t kBackspace = 8;
+constexpr char16_t kDiscard = 0;
 
-const LabelStyle kInputCaption{colour::kPink, colour::kBlack, kCaptionPoints};
-const LabelStyle kOutputCaption{colour::kBlue, colour::kRed, kCaptionPoints};
-const LabelStyle kValueBox{colour::kCream, QColor(), kValuePoints, Border::Single, Qt::AlignRight};
-const LabelStyle kUnitBox{colour::kCream, QColor(), kUnitPoints, Border::Single, Qt::AlignLeft};
+std::string textOf(const QString& text) { return text.toStdString(); }
+QString textOf(const std::string& text) { return QString::fromStdString(text); }
 
-QStringList currencyEntries() {
-    QStringList entries;
-    for (const CurrencyUnit& entry : CurrencyUnitTable) {
-        entries << QString::fromUtf8(entry.currency.data(), static_cast<qsizetype>(entry.currency.size()));
+char16_t digitsOnly(char16_t code) {
+    if (code == kBackspace) {
+        return code;
     }
-    return entries;
+    return code < u'0' || code > u'9' ? kDiscard : code;
 }
 
-Label* caption(QWidget* in, const QString& name, Twips place, const QString& text, const LabelStyle& style,
-               QWidget* buddy = nullptr) {
-    auto* label = new Label(in, name, place, text, style);
-    if (buddy != nullptr) {
-        label->setBuddy(buddy);
-    }
-    return label;
+char16_t digitsAndPoint(char16_t code) {
+    // The point is not counted: 1.2.3 can be typed, and Execute rejects it.
+    return code == u'.' ? code : digitsOnly(code);
+}
+
+QString normalised(const QString& text, std::string_view mask) {
+    return textOf(normaliseEntryText(textOf(text), mask));
 }
 
 }  // namespace
 
-Form1::Form1(DesktopServices& services) : services_(services) {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Vantorel"));
-    setWindowIcon(QIcon(artwork(QStringLiteral("icon"))));
-    // A fixed single border with a minimize box and no maximize box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-
-    Info = menuBar()->addAction(QStringLiteral("バージョン情報"));
-    Info->setObjectName(QStringLiteral("Info"));
-
-    auto* client = new Panel(this, QStringLiteral("client"), {0, 0, 10725, 7830}, colour::kGrey, Border::None);
-    client->setFixedSize(client->size());
-    setCentralWidget(client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-    auto* Picture1 = new Panel(client, QStringLiteral("Picture1"), {120, 0, 10515, 7755}, colour::kNavy, Border::Single);
-    auto* Frame1 = new Frame(Picture1, QStringLiteral("Frame1"), {120, 120, 7815, 7455}, colour::kOlive);
-    buildInputPanel(Frame1);
-    buildOutputPanel(Frame1);
-
-    auto* Picture8 = new Panel(Picture1, QStringLiteral("Picture8"), {8040, 240, 2175, 735}, colour::kNavy, Border::None);
-    Picture8->setPicture(artwork(QStringLiteral("banner")));
-    auto* Picture7 = new Panel(Picture1, QStringLiteral("Picture7"), {9000, 1080, 495, 495}, colour::kNavy, Border::None);
-    Picture7->setPicture(artwork(QStringLiteral("icon")));
-    buildCommands(Picture1);
-
-    connectHandlers();
-    setFocusOrder();
-    describeForAssistiveTechnology();
-    onForm1Load();
-}
-
 Form1::~Form1() {
     // The version window is a window of its own, not a child; it goes with us.
     delete Form2_.data();
-}
-
-void Form1::buildInputPanel(QWidget* Frame1) {
-    auto* Picture4 = new Panel(Frame1, QStringLiteral("Picture4"), {120, 120, 7575, 4215}, colour::kPink, Border::None);
-
-    Combo1 = makeChoiceList(Picture4, QStringLiteral("Combo1"), {2760, 220, 2655, 360}, currencyEntries(), 12);
-    QPalette white = Combo1->palette();
-    white.setColor(QPalette::Base, colour::kWhite);
-    white.setColor(QPalette::Button, colour::kWhite);
-    white.setColor(QPalette::Text, colour::kBlack);
-    white.setColor(QPalette::ButtonText, colour::kBlack);
-    Combo1->setPalette(white);
-    Combo1->setToolTip(QStringLiteral("通貨名を選択して下さい。"));
-    caption(Picture4, QStringLiteral("Label13"), {240, 360, 1215, 255}, QStringLiteral("通貨名"), kInputCaption, Combo1);
-
-    txtMoney = new EntryField(Picture4, QStringLiteral("txtMoney"), {2760, 720, 2655, 345}, 15, kValuePoints);
-    txtMoney->setToolTip(QStringLiteral("当初元金を入力して下さい。最大一千億円迄入力出来ます。"));
-    caption(Picture4, QStringLiteral("Label1"), {240, 840, 1215, 255}, QStringLiteral("当初元金"), kInputCaption, txtMoney);
-    caption(Picture4, QStringLiteral("Label5"), {5520, 840, 375, 255}, QStringLiteral("円"), kInputCaption);
-
-    caption(Picture4, QStringLiteral("Label2"), {240, 1440, 1215, 255}, QStringLiteral("期間"), kInputCaption);
-    auto* Picture2 = new Panel(Picture4, QStringLiteral("Picture2"), {1680, 1200, 5415, 1095}, colour::kPink, Border::Single);
-    Picture2->setToolTip(QStringLiteral("年数及び日数を入力して下さい。片方又は、両方でもｏｋです。"));
-    txtYear = new EntryField(Picture2, QStringLiteral("txtYear"), {1080, 120, 2655, 345}, 2, kValuePoints);
-    txtYear->setToolTip(QStringLiteral("最長99年迄入力出来ます。"));
-    caption(Picture2, QStringLiteral("Label7(2)"), {120, 240, 615, 255}, QStringLiteral("年数"), kInputCaption, txtYear);
-    caption(Picture2, QStringLiteral("Label7(0)"), {3840, 240, 255, 255}, QStringLiteral("年"), kInputCaption);
-    txtNitsu = new EntryField(Picture2, QStringLiteral("txtNitsu"), {1080, 600, 2655, 345}, 3, kValuePoints);
-    txtNitsu->setToolTip(QStringLiteral("最長365日迄入力出来ます。"));
-    caption(Picture2, QStringLiteral("Label7(3)"), {120, 720, 615, 255}, QStringLiteral("日数"), kInputCaption, txtNitsu);
-    caption(Picture2, QStringLiteral("Label7(1)"), {3840, 720, 255, 255}, QStringLiteral("日"), kInputCaption);
-
-    txtRate = new EntryField(Picture4, QStringLiteral("txtRate"), {2760, 2400, 2655, 345}, 6, kValuePoints);
-    txtRate->setToolTip(QStringLiteral("年利率を入力して下さい。最高999％迄入力出来ます。"));
-    caption(Picture4, QStringLiteral("Label3"), {240, 2520, 855, 255}, QStringLiteral("年利率"), kInputCaption, txtRate);
-    caption(Picture4, QStringLiteral("Label6"), {5520, 2520, 255, 255}, QStringLiteral("％"), kInputCaption);
-
-    caption(Picture4, QStringLiteral("Label4"), {240, 3120, 975, 255}, QStringLiteral("為替相場"), kInputCaption);
-    auto* Picture6 = new Panel(Picture4, QStringLiteral("Picture6"), {1680, 2880, 5415, 1095}, colour::kPink, Border::Single);
-    Picture6->setToolTip(QStringLiteral("始めと終わりの為替相場を入力して下さい。"));
-    txtKaisi = new EntryField(Picture6, QStringLiteral("txtKaisi"), {1080, 120, 2655, 345}, 6, kValuePoints);
-    txtKaisi->setToolTip(QStringLiteral("最高999円迄入力出来ます。"));
-    caption(Picture6, QStringLiteral("Label18"), {120, 240, 855, 255}, QStringLiteral("開始時"), kInputCaption, txtKaisi);
-    caption(Picture6, QStringLiteral("Label10"), {3840, 240, 375, 255}, QStringLiteral("円"), kInputCaption);
-    txtOwari = new EntryField(Picture6, QStringLiteral("txtOwari"), {1080, 600, 2655, 345}, 6, kValuePoints);
-    txtOwari->setToolTip(QStringLiteral("最高999円迄入力出来ます。"));
-    caption(Picture6, QStringLiteral("Label9"), {120, 600, 855, 255}, QStringLiteral("終了時"), kInputCaption, txtOwari);
-    caption(Picture6, QStringLiteral("Label11"), {3840, 720, 375, 255}, QStringLiteral("円"), kInputCaption);
-}
-
-void Form1::buildOutputPanel(QWidget* Frame1) {
-    auto* Picture5 = new Panel(Frame1, QStringLiteral("Picture5"), {120, 4440, 7575, 2895}, colour::kBlue, Border::None);
-
-    caption(Picture5, QStringLiteral("Label19"), {240, 360, 1215, 255}, QStringLiteral("外貨に転換"), kOutputCaption);
-    auto* Picture3 = new Panel(Picture5, QStringLiteral("Picture3"), {1680, 120, 5415, 1095}, colour::kBlue, Border::Single);
-    Picture3->setToolTip(QStringLiteral("外貨に転換して表示します。"));
-    caption(Picture3, QStringLiteral("Label20"), {120, 240, 855, 255}, QStringLiteral("開始時"), kOutputCaption);
-    kaisi = new Label(Picture3, QStringLiteral("kaisi"), {1080, 120, 2655, 345}, QString(), kValueBox);
-    kaisi->setToolTip(QStringLiteral("当初元金を開始時の為替相場で転換しています。"));
-    tani1 = new Label(Picture3, QStringLiteral("tani1"), {3960, 120, 1095, 345}, QString(), kUnitBox);
-    tani1->setToolTip(QStringLiteral("該当する外貨の単位となります。"));
-    caption(Picture3, QStringLiteral("Label21"), {120, 720, 855, 255}, QStringLiteral("終了時"), kOutputCaption);
-    owari = new Label(Picture3, QStringLiteral("owari"), {1080, 600, 2655, 345}, QString(), kValueBox);
-    owari->setToolTip(QStringLiteral("利息の付いた外貨です。単利で計算しています。"));
-    tani2 = new Label(Picture3, QStringLiteral("tani2"), {3960, 600, 1095, 345}, QString(), kUnitBox);
-    tani2->setToolTip(QStringLiteral("該当する外貨の単位となります。"));
-
-    caption(Picture5, QStringLiteral("Label8"), {240, 1440, 1215, 255}, QStringLiteral("円に転換"), kOutputCaption);
-    ennitenkan = new Label(Picture5, QStringLiteral("ennitenkan"), {2760, 1320, 2655, 345}, QString(), kValueBox);
-    ennitenkan->setToolTip(QStringLiteral("運用終了時の円に転換します。"));
-    caption(Picture5, QStringLiteral("Label12"), {5520, 1440, 255, 255}, QStringLiteral("円"), kOutputCaption);
-
-    caption(Picture5, QStringLiteral("Label16"), {240, 1920, 1215, 255}, QStringLiteral("運用差益"), kOutputCaption);
-    saeki = new Label(Picture5, QStringLiteral("saeki"), {2760, 1800, 2655, 345}, QString(), kValueBox);
-    saeki->setToolTip(QStringLiteral("当初元金と運用後の、円に転換分との差額を表示します。"));
-    caption(Picture5, QStringLiteral("Label17"), {5520, 1920, 255, 255}, QStringLiteral("円"), kOutputCaption);
-
-    caption(Picture5, QStringLiteral("Label14"), {240, 2400, 1215, 255}, QStringLiteral("実質利回り"), kOutputCaption);
-    rimawari = new Label(Picture5, QStringLiteral("rimawari"), {2760, 2280, 2655, 345}, QString(), kValueBox);
-    rimawari->setToolTip(QStringLiteral("実質利回りを表示します"));
-    caption(Picture5, QStringLiteral("Label15"), {5520, 2400, 255, 255}, QStringLiteral("％"), kOutputCaption);
-}
-
-void Form1::buildCommands(QWidget* Picture1) {
-    new Shape(Picture1, QStringLiteral("Shape1"), {8280, 5400, 1859, 2055}, colour::kRed);
-    Command3 = makeButton(Picture1, QStringLiteral("Command3"), {8640, 5640, 1215, 375}, QStringLiteral("終了"), kButtonPoints);
-    Command3->setToolTip(QStringLiteral("プログラムを終了します。"));
-    Command2 = makeButton(Picture1, QStringLiteral("Command2"), {8640, 6240, 1215, 375}, QStringLiteral("消去"), kButtonPoints);
-    Command2->setToolTip(QStringLiteral("データを全て消去します。"));
-    Command1 = makeButton(Picture1, QStringLiteral("Command1"), {8640, 6840, 1215, 375}, QStringLiteral("実行"), kButtonPoints);
-    Command1->setToolTip(QStringLiteral("計算を実行します。"));
-    QPalette cream = Command1->palette();
-    cream.setColor(QPalette::Button, colour::kCream);
-    Command1->setPalette(cream);
 }
 
 void Form1::connectHandlers() {
@@ -182,50 +53,94 @@ void Form1::connectHandlers() {
     connect(Command3, &QPushButton::clicked, this, &Form1::onCommand3Click);
     connect(Info, &QAction::triggered, this, &Form1::onInfoClick);
 
-    txtMoney->setKeyPressHandler([this](char16_t c) { return onTxtMoneyKeyPress(c); });
-    txtYear->setKeyPressHandler([this](char16_t c) { return onTxtYearKeyPress(c); });
-    txtNitsu->setKeyPressHandler([this](char16_t c) { return onTxtNitsuKeyPress(c); });
-    txtRate->setKeyPressHandler([this](char16_t c) { return onTxtRateKeyPress(c); });
-    txtKaisi->setKeyPressHandler([this](char16_t c) { return onTxtKaisiKeyPress(c); });
-    txtOwari->setKeyPressHandler([this](char16_t c) { return onTxtOwariKeyPress(c); });
-
-    connect(txtMoney, &EntryField::changed, this, &Form1::onTxtMoneyChange);
-    connect(txtYear, &EntryField::changed, this, &Form1::onTxtYearChange);
-    connect(txtNitsu, &EntryField::changed, this, &Form1::onTxtNitsuChange);
-
     for (EntryField* field : {txtMoney, txtYear, txtNitsu, txtRate, txtKaisi, txtOwari}) {
-        connect(field, &EntryField::keyDown, this, [field](int key) { emptyOnDelete(field, key); });
+        connect(field, &EntryField::keyDown, this, [field](int key) { onEntryKeyDown(field, key); });
         // A paste that does not fit is refused whole; the beep says so.
-        connect(field, &EntryField::changeRefused, this, [this] { services_.beep(); });
+        connect(field, &EntryField::refused, this, [this] { services_.beep(); });
     }
 }
 
-void Form1::setFocusOrder() {
-    const QList<QWidget*> order{Command2, txtMoney, txtYear, txtNitsu, txtRate,
-                                txtKaisi, txtOwari, Command3, Command1, Combo1};
-    for (qsizetype i = 1; i < order.size(); ++i) {
-        setTabOrder(order[i - 1], order[i]);
-    }
-    Command2->setFocus();
+Form2* Form1::versionWindow() const {
+    return Form2_.data();
 }
 
-void Form1::describeForAssistiveTechnology() {
-    txtMoney->setAccessibleName(QStringLiteral("当初元金"));
-    txtYear->setAccessibleName(QStringLiteral("年数"));
-    txtNitsu->setAccessibleName(QStringLiteral("日数"));
-    txtRate->setAccessibleName(QStringLiteral("年利率"));
-    txtKaisi->setAccessibleName(QStringLiteral("為替相場 開始時"));
-    txtOwari->setAccessibleName(QStringLiteral("為替相場 終了時"));
-    Combo1->setAccessibleName(QStringLiteral("通貨名"));
-    // A label's accessible name is what it shows, so the caption goes into
-    // the description: a screen reader then reads both.
-    kaisi->setAccessibleDescription(QStringLiteral("外貨に転換 開始時"));
-    owari->setAccessibleDescription(QStringLiteral("外貨に転換 終了時"));
-    tani1->setAccessibleDescription(QStringLiteral("外貨に転換 開始時の単位"));
-    tani2->setAccessibleDescription(QStringLiteral("外貨に転換 終了時の単位"));
-    ennitenkan->setAccessibleDescription(QStringLiteral("円に転換"));
-    saeki->setAccessibleDescription(QStringLiteral("運用差益"));
-    rimawari->setAccessibleDescription(QStringLiteral("実質利回り"));
+void Form1::onForm1Load() {
+    Combo1->setCurrentIndex(0);
+}
+
+void Form1::onCommand1Click() {
+    const SimulationInput input{textOf(txtMoney->text()), textOf(txtYear->text()),  textOf(txtNitsu->text()),
+                                textOf(txtRate->text()),  textOf(txtKaisi->text()), textOf(txtOwari->text()),
+                                textOf(Combo1->currentText())};
+    const SimulationOutcome outcome = runSimulation(input);
+    if (outcome.stage == SimulationStage::RejectedMissing) {
+        services_.beep();
+        return;
+    }
+    if (outcome.unitLabel) {
+        tani1->setText(textOf(*outcome.unitLabel));
+        tani2->setText(textOf(*outcome.unitLabel));
+    }
+    if (outcome.stage == SimulationStage::RejectedRange) {
+        services_.beep();
+        return;
+    }
+    kaisi->setText(textOf(outcome.foreignStartText));
+    owari->setText(textOf(outcome.foreignEndText));
+    ennitenkan->setText(textOf(outcome.yenEndText));
+    saeki->setText(textOf(outcome.gainText));
+    rimawari->setText(textOf(outcome.yieldText));
+}
+
+void Form1::onCommand2Click() {
+    // A chain of beeps: each sounds only when the one before it did, so an
+    // entirely empty window gets five and one with any entry gets none.
+    const bool entriesEmpty = txtMoney->text().isEmpty() && txtYear->text().isEmpty() &&
+                              txtNitsu->text().isEmpty() && txtRate->text().isEmpty() &&
+                              txtKaisi->text().isEmpty() && txtOwari->text().isEmpty();
+    if (entriesEmpty) {
+        for (const Label* box : {kaisi, owari, ennitenkan, saeki, rimawari}) {
+            if (!box->text().isEmpty()) {
+                break;
+            }
+            services_.beep();
+        }
+    }
+    for (EntryField* field : {txtMoney, txtYear, txtNitsu, txtRate, txtKaisi, txtOwari}) {
+        field->empty();
+    }
+    for (Label* box : {kaisi, owari, ennitenkan, saeki, rimawari, tani1, tani2}) {
+        box->clear();
+    }
+}
+
+void Form1::onCommand3Click() {
+    services_.endProgram();
+}
+
+void Form1::onInfoClick() {
+    setEnabled(false);
+    Form2_ = new Form2(services_, *this);
+    Form2_->show();
+}
+
+char16_t Form1::onTxtMoneyKeyPress(char16_t code) { return digitsOnly(code); }
+char16_t Form1::onTxtYearKeyPress(char16_t code) { return digitsOnly(code); }
+char16_t Form1::onTxtNitsuKeyPress(char16_t code) { return digitsOnly(code); }
+char16_t Form1::onTxtRateKeyPress(char16_t code) { return digitsAndPoint(code); }
+char16_t Form1::onTxtKaisiKeyPress(char16_t code) { return digitsAndPoint(code); }
+char16_t Form1::onTxtOwariKeyPress(char16_t code) { return digitsAndPoint(code); }
+
+QString Form1::onTxtMoneyChange(const QString& text) { return normalised(text, MaskPrincipalEntry); }
+QString Form1::onTxtYearChange(const QString& text) { return normalised(text, MaskYearsEntry); }
+QString Form1::onTxtNitsuChange(const QString& text) { return normalised(text, MaskDaysEntry); }
+
+void Form1::onEntryKeyDown(EntryField* field, int key) {
+    // Whatever the caret, selection or modifiers; the key's own deletion then
+    // acts on the empty text.
+    if (key == Qt::Key_Delete) {
+        field->empty();
+    }
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

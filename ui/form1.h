@@ -8,8 +8,6 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QMainWindow>
 
-#include <string_view>
-
 class QAction;
 class QComboBox;
 class QPushButton;
@@ -34,6 +32,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Building the window from its table of elements (form1_layout.cpp).
     void buildInputPanel(QWidget* Frame1);
     void buildOutputPanel(QWidget* Frame1);
     void buildCommands(QWidget* Picture1);
@@ -41,28 +40,26 @@ private:
     void setFocusOrder();
     void describeForAssistiveTechnology();
 
+    // The handlers, one per element and event (form1.cpp).
     void onForm1Load();
     void onCommand1Click();
     void onCommand2Click();
     void onCommand3Click();
     void onInfoClick();
 
-    // The entry-field rules, one handler per field and event; the fields share
-    // the helpers below.
+    // The entry fields' key press handlers give the character to insert, or 0
+    // to discard it; their change handlers give the text's normal form.
     char16_t onTxtMoneyKeyPress(char16_t code);
     char16_t onTxtYearKeyPress(char16_t code);
     char16_t onTxtNitsuKeyPress(char16_t code);
     char16_t onTxtRateKeyPress(char16_t code);
     char16_t onTxtKaisiKeyPress(char16_t code);
     char16_t onTxtOwariKeyPress(char16_t code);
-    void onTxtMoneyChange();
-    void onTxtYearChange();
-    void onTxtNitsuChange();
-
-    static char16_t digitsOnly(char16_t code);
-    static char16_t digitsAndPoint(char16_t code);
-    static void emptyOnDelete(EntryField* field, int key);
-    static void normalise(EntryField* field, std::string_view mask);
+    QString onTxtMoneyChange(const QString& text);
+    QString onTxtYearChange(const QString& text);
+    QString onTxtNitsuChange(const QString& text);
+    // Every field's key down handler: the Delete rule.
+    static void onEntryKeyDown(EntryField* field, int key);
 
     DesktopServices& services_;
 

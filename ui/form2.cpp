@@ -94,8 +94,7 @@ void Form2::onLabel1Click() {
 }
 
 void Form2::onCommand1Click() {
-    giveOwnerBack();
-    close();
+    close();  // the unload handler gives the main window back
 }
 
 void Form2::closeEvent(QCloseEvent* event) {

@@ -15,9 +15,9 @@ class DesktopServices;
 class Frame;
 class Label;
 
-inline constexpr char kHomePage[] = "https://vantorel.example.com/";
+inline constexpr char kHomePage[] = VANTOREL_HOME_PAGE;
 inline constexpr char kCopyrightNotice[] = "Copyright © 2026 Vantorel";
-inline constexpr char kVersionText[] = "Ver 1.02";
+inline constexpr char kVersionText[] = "Ver " VANTOREL_VERSION;
 
 class Form2 : public QDialog {
     Q_OBJECT

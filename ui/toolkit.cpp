@@ -1,12 +1,10 @@
 #include "ui/toolkit.h"
 
-#include <QtGui/QClipboard>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QComboBox>
-#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
 namespace vantorel::ui {
@@ -43,7 +41,6 @@ void fill(QWidget& widget, const QColor& background) {
     widget.setAutoFillBackground(true);
 }
 
-// Places are measured from the inside of a bordered container, as the design draws them.
 void placeInPixels(QWidget& widget, const QString& name, QRect pixels) {
     widget.setObjectName(name);
     QPoint inside;
@@ -53,11 +50,11 @@ void placeInPixels(QWidget& widget, const QString& name, QRect pixels) {
     widget.setGeometry(pixels.translated(inside));
 }
 
-void place(QWidget& widget, const QString& name, Twips where) {
+}  // namespace
+
+void placeWidget(QWidget& widget, const QString& name, Twips where) {
     placeInPixels(widget, name, where.toPixels());
 }
-
-}  // namespace
 
 QFont designFont(qreal points) {
     static const bool registered = (registerFontSubstitutes(), true);
@@ -79,11 +76,15 @@ QPixmap artwork(const QString& name) {
 QCursor handCursor() {
     const QPixmap hand = artwork(QStringLiteral("hand"));
     QPointF fingertip(13, 9);
-    // Qt 6.4's X11 backend gives the server the image in device pixels and the
-    // hot spot as it stands, so there the hot spot must be in device pixels too.
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Qt 6.4's X11 backend hands the server the image in device pixels but the
+    // hot spot unscaled, which puts the hot spot off the fingertip on a
+    // high-density screen; there the hot spot must be in device pixels too.
+    // Seen with 6.4, the version Debian 12 ships; re-check when raising this bound.
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         fingertip *= hand.devicePixelRatio();
     }
+#endif
     return QCursor(hand, qRound(fingertip.x()), qRound(fingertip.y()));
 }
 
@@ -91,7 +92,7 @@ QCursor handCursor() {
 
 Panel::Panel(QWidget* parent, const QString& name, Twips where, const QColor& background, Border border)
     : QFrame(parent) {
-    place(*this, name, where);
+    placeWidget(*this, name, where);
     fill(*this, background);
     applyBorder(*this, border);
 }
@@ -113,7 +114,7 @@ void Panel::paintEvent(QPaintEvent* event) {
 // Frame
 
 Frame::Frame(QWidget* parent, const QString& name, Twips where, const QColor& background) : QFrame(parent) {
-    place(*this, name, where);
+    placeWidget(*this, name, where);
     fill(*this, background);
     setFrameStyle(QFrame::NoFrame);
     setMouseTracking(true);
@@ -128,7 +129,7 @@ void Frame::mouseMoveEvent(QMouseEvent* event) {
 
 Label::Label(QWidget* parent, const QString& name, Twips where, const QString& caption, const LabelStyle& style)
     : QLabel(caption, parent) {
-    place(*this, name, where);
+    placeWidget(*this, name, where);
     fill(*this, style.background);
     if (style.text.isValid()) {
         setTextColour(style.text);
@@ -161,150 +162,11 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
     event->accept();
 }
 
-// EntryField
-
-EntryField::EntryField(QWidget* parent, const QString& name, Twips where, int typingLimit, qreal points)
-    : QLineEdit(parent), typingLimit_(typingLimit) {
-    place(*this, name, where);
-    setFont(designFont(points));
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setTextMargins(0, 0, 0, 0);
-    // Digit keys must arrive as plain digits, not as a composing input method's text.
-    setAttribute(Qt::WA_InputMethodEnabled, false);
-    // A drop would be one more way around the limit; the fields take none.
-    setAcceptDrops(false);
-    connect(this, &QLineEdit::textChanged, this, &EntryField::onTextChanged);
-}
-
-QString EntryField::acceptTyped(const QString& typed) const {
-    QString accepted;
-    for (const QChar c : typed) {
-        const char16_t code = keyPressHandler_ ? keyPressHandler_(c.unicode()) : c.unicode();
-        if (code != 0) {
-            accepted.append(QChar(code));
-        }
-    }
-    return accepted;
-}
-
-bool EntryField::fits(qsizetype insertedLength) const {
-    return text().size() - selectedText().size() + insertedLength <= typingLimit_;
-}
-
-void EntryField::keyPressEvent(QKeyEvent* event) {
-    emit keyDown(event->key());
-    const QString typed = event->text();
-    if (typed.isEmpty()) {
-        // Keys without a character: caret movement, Delete, Shift+Insert...
-        if (event->matches(QKeySequence::Paste)) {
-            pasteFrom(QClipboard::Clipboard);
-            event->accept();
-            return;
-        }
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    const QString accepted = acceptTyped(typed);
-    event->accept();
-    if (accepted.isEmpty()) {
-        return;
-    }
-    if (accepted == QStringLiteral("\b")) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
-    if (!fits(accepted.size())) {
-        return;
-    }
-    if (accepted == typed) {
-        QLineEdit::keyPressEvent(event);
-    } else {
-        insert(accepted);
-    }
-}
-
-void EntryField::inputMethodEvent(QInputMethodEvent* event) {
-    const QString commit = event->commitString();
-    QString accepted = acceptTyped(commit);
-    accepted.remove(QChar(u'\b'));
-    if (!fits(accepted.size())) {
-        accepted.clear();
-    }
-    if (accepted == commit) {
-        QLineEdit::inputMethodEvent(event);
-        return;
-    }
-    QInputMethodEvent filtered(event->preeditString(), event->attributes());
-    filtered.setCommitString(accepted, event->replacementStart(), event->replacementLength());
-    QLineEdit::inputMethodEvent(&filtered);
-}
-
-void EntryField::pasteFrom(QClipboard::Mode mode) {
-    const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (pasted.isEmpty()) {
-        return;
-    }
-    // Measured before inserting anything, so a huge paste costs no layout.
-    if (!fits(pasted.size())) {
-        emit changeRefused();
-        return;
-    }
-    insert(pasted);
-}
-
-void EntryField::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-        deselect();
-        setCursorPosition(cursorPositionAt(event->position().toPoint()));
-        pasteFrom(QClipboard::Selection);
-        event->accept();
-        return;
-    }
-    QLineEdit::mouseReleaseEvent(event);
-}
-
-void EntryField::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
-    }
-    menu->popup(event->globalPos());
-}
-
-void EntryField::refuseChange() {
-    setText(textBeforeChange_);
-    emit changeRefused();
-}
-
-void EntryField::onTextChanged() {
-    // The handler's own write raises one nested change, which finds the text
-    // settled; anything deeper would be a loop, and stops here.
-    constexpr int kMaxDepth = 2;
-    if (changeDepth_ == 0) {
-        textBeforeChange_ = acceptedText_;
-    }
-    if (changeDepth_ >= kMaxDepth) {
-        return;
-    }
-    ++changeDepth_;
-    if (text().size() > typingLimit_) {
-        refuseChange();
-    } else {
-        emit changed();
-    }
-    --changeDepth_;
-    if (changeDepth_ == 0) {
-        acceptedText_ = text();
-    }
-}
-
 // Shape and Line
 
 Shape::Shape(QWidget* parent, const QString& name, Twips where, const QColor& outline)
     : QWidget(parent), outline_(outline) {
-    place(*this, name, where);
+    placeWidget(*this, name, where);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -333,7 +195,7 @@ void Line::paintEvent(QPaintEvent*) {
 
 QPushButton* makeButton(QWidget* parent, const QString& name, Twips where, const QString& caption, qreal points) {
     auto* button = new QPushButton(caption, parent);
-    place(*button, name, where);
+    placeWidget(*button, name, where);
     if (points > 0) {
         button->setFont(designFont(points));
     }
@@ -344,7 +206,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, Twips where, const
 
 QComboBox* makeChoiceList(QWidget* parent, const QString& name, Twips where, const QStringList& entries, qreal points) {
     auto* list = new QComboBox(parent);
-    place(*list, name, where);
+    placeWidget(*list, name, where);
     list->setEditable(false);
     list->setFont(designFont(points));
     list->addItems(entries);

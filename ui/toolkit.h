@@ -4,15 +4,12 @@
 // twips, the design's font, and one small class or builder per kind of
 // element, so that a window's constructor reads like its table of elements.
 
-#include <QtGui/QClipboard>
-#include <QtGui/QColor>
 #include <QtGui/QFont>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QLineEdit>
 
-#include <functional>
+#include "ui/colours.h"
 
 class QComboBox;
 class QPushButton;
@@ -29,19 +26,10 @@ struct Twips {
     QRect toPixels() const;
 };
 
-// The design's colours.
-namespace colour {
-inline const QColor kGrey{0xC0, 0xC0, 0xC0};
-inline const QColor kNavy{0x00, 0x00, 0x80};
-inline const QColor kOlive{0x80, 0x80, 0x00};
-inline const QColor kPink{0xFF, 0x80, 0x80};
-inline const QColor kBlue{0x80, 0x80, 0xFF};
-inline const QColor kCream{0xFF, 0xFF, 0xC0};
-inline const QColor kRed{0xFF, 0x00, 0x00};
-inline const QColor kLinkBlue{0x00, 0x00, 0xFF};
-inline const QColor kBlack{0x00, 0x00, 0x00};
-inline const QColor kWhite{0xFF, 0xFF, 0xFF};
-}  // namespace colour
+// Names the widget and puts it at its place in its container; places are
+// measured from the inside of a bordered container, as the design draws them.
+void placeWidget(QWidget& widget, const QString& name, Twips place);
+
 
 // "ＭＳ Ｐゴシック" at the given size. Linux has no such face; the first use
 // registers proportional Japanese Gothic faces that Debian ships as its
@@ -106,51 +94,6 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-};
-
-// A one-line text field with the three events the windows handle:
-//   keyDown     every key, before anything else happens to it;
-//   key press   each typed character before insertion, through a handler that
-//               returns the character to insert or 0 to discard it;
-//   changed     after every change of the text, the program's own included.
-// Typing is bounded by the typing limit. A paste or a change that would leave
-// the text longer than the limit is refused whole (changeRefused) instead of
-// being cut into a different text; the input method is off, and anything it
-// still commits passes the key press handler like typing.
-class EntryField : public QLineEdit {
-    Q_OBJECT
-public:
-    using KeyPressHandler = std::function<char16_t(char16_t)>;
-
-    EntryField(QWidget* parent, const QString& name, Twips place, int typingLimit, qreal points);
-
-    int typingLimit() const { return typingLimit_; }
-    void setKeyPressHandler(KeyPressHandler handler) { keyPressHandler_ = std::move(handler); }
-    // Puts back the text from before the change being handled, and reports it.
-    void refuseChange();
-
-signals:
-    void keyDown(int key);
-    void changed();
-    void changeRefused();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-
-private:
-    QString acceptTyped(const QString& typed) const;
-    bool fits(qsizetype insertedLength) const;
-    void pasteFrom(QClipboard::Mode mode);
-    void onTextChanged();
-
-    int typingLimit_;
-    KeyPressHandler keyPressHandler_;
-    QString acceptedText_;      // the text after the last change was handled
-    QString textBeforeChange_;  // acceptedText_ when the change being handled began
-    int changeDepth_ = 0;
 };
 
 // A rectangle outline.

@@ -12,17 +12,15 @@
 #include <cstdio>
 #include <functional>
 
+#include "ui/colours.h"
+
 namespace {
 
-const QColor kOlive(0x80, 0x80, 0x00);
-const QColor kNavy(0x00, 0x00, 0x80);
-const QColor kGrey(0xC0, 0xC0, 0xC0);
-const QColor kYellow(0xFF, 0xFF, 0x00);
-const QColor kRed(0xFF, 0x00, 0x00);
+using namespace vantorel::ui::colour;
 
-// Draws on a canvas of the 1x size in logical pixels, at the given scale.
-bool draw(const QString& path, QSize size, qreal scale, const std::function<void(QPainter&)>& paint) {
-    QImage image((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+// Draws on a canvas of `pixels` at 1x, at the given scale.
+bool draw(const QString& path, QSize pixels, qreal scale, const std::function<void(QPainter&)>& paint) {
+    QImage image((QSizeF(pixels) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, scale > 1);
@@ -42,17 +40,17 @@ void paintIcon(QPainter& p) {
     p.fillRect(QRectF(0, 0, 32, 32), kOlive);
     const QPointF stairs[] = {{3, 29}, {3, 23}, {9, 23}, {9, 17}, {15, 17}, {15, 11},
                               {21, 11}, {21, 5}, {29, 5}, {29, 29}};
-    p.setPen(QPen(QColor(0x80, 0x00, 0x00), 1));
+    p.setPen(QPen(kDarkRed, 1));
     p.setBrush(kRed);
     p.drawPolygon(stairs, std::size(stairs));
 }
 
-void paintTitle(QPainter& p, QSizeF size, const QColor& ground, const QColor& ink, double pointSize) {
+void paintTitle(QPainter& p, QSizeF size, const QColor& ground, const QColor& ink, int letterPixels) {
     p.fillRect(QRectF(QPointF(0, 0), size), ground);
     QFont font("DejaVu Serif");
     font.setBold(true);
     font.setItalic(true);
-    font.setPixelSize(static_cast<int>(pointSize));
+    font.setPixelSize(letterPixels);
     p.setFont(font);
     p.setPen(ink);
     p.drawText(QRectF(QPointF(0, 0), size), Qt::AlignCenter, QStringLiteral("Vantorel"));

@@ -135,6 +135,10 @@ TEST(ToDouble, IsTheNearestDoubleAlsoBeyondTwoToThe53) {
         {-5258986265376043509, -525898626537604.4},
         {591064915700530116, 59106491570053.01},
         {kMax, 922337203685477.6},
+        // Exactly half-way between two doubles (spaced 0.125 apart at 2^49): ties to even.
+        {5629499534213120625, 562949953421312.0},
+        {5629499534213121875, 562949953421312.25},
+        {-5629499534213120625, -562949953421312.0},
         {kMin, -922337203685477.6},
     };
     for (const auto& row : rows) {
@@ -158,12 +162,6 @@ TEST(Fixed4Comparison, ComparesExactValues) {
     EXPECT_TRUE(Fixed4::fromCount(-5'000) < 0);   // -0.5 truncates to 0 but is below it
     EXPECT_TRUE(Fixed4::fromCount(-5'000) > -1);
     EXPECT_TRUE(Fixed4::fromCount(kMin) < kMin / 10'000);
-    EXPECT_TRUE(Fixed4::fromCount(5'000) == 0.5);
-    EXPECT_TRUE(Fixed4::fromCount(1) < 0.0001);   // the double 0.0001 lies just above 1/10,000
-    EXPECT_TRUE(Fixed4::fromCount(5258986265376043509) < 525898626537604.4);
-    EXPECT_TRUE(Fixed4::fromCount(kMax) < 922337203685477.6);
-    EXPECT_FALSE(Fixed4::fromCount(0) == std::nan(""));
-    EXPECT_FALSE(Fixed4::fromCount(0) < std::nan(""));
 }
 
 }  // namespace

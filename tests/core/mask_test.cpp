@@ -40,7 +40,7 @@ TEST(FormatMaskValue, RoundsHalfAwayGroupsAndSigns) {
     }
 }
 
-TEST(FormatMaskText, NormalisesNumbersAndLeavesTheRest) {
+TEST(NormaliseEntryText, NormalisesNumbersAndLeavesTheRest) {
     struct Row {
         std::string text;
         std::string_view mask;
@@ -65,16 +65,16 @@ TEST(FormatMaskText, NormalisesNumbersAndLeavesTheRest) {
         {"-5", MaskPrincipalEntry, "-5"},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(formatMask(row.text, row.mask), row.normal) << '"' << row.text << "\" under " << row.mask;
+        EXPECT_EQ(normaliseEntryText(row.text, row.mask), row.normal) << '"' << row.text << "\" under " << row.mask;
     }
 }
 
-TEST(FormatMaskText, GroupsAMegabytePaste) {
+TEST(NormaliseEntryText, GroupsAMegabytePaste) {
     const std::string digits(1'000'000, '9');
-    const std::string grouped = formatMask(digits, MaskPrincipalEntry);
+    const std::string grouped = normaliseEntryText(digits, MaskPrincipalEntry);
     EXPECT_EQ(grouped.size(), 1'000'000 + 333'333u);
     EXPECT_EQ(grouped.substr(0, 6), "9,999,");
-    EXPECT_EQ(formatMask(grouped, MaskPrincipalEntry), grouped);
+    EXPECT_EQ(normaliseEntryText(grouped, MaskPrincipalEntry), grouped);
 }
 
 }  // namespace

@@ -215,7 +215,7 @@ void EntryFieldsTest::randomSessionKeepsTheInvariants() {
         }
         for (const auto& f : normalising) {
             const std::string text = ui.shown(f.name).toStdString();
-            QCOMPARE(vantorel::formatMask(text, f.mask), text);
+            QCOMPARE(vantorel::normaliseEntryText(text, f.mask), text);
         }
         for (const char* box : {"kaisi", "owari", "ennitenkan", "saeki"}) {
             QVERIFY2(amount.match(ui.shown(box)).hasMatch(), qPrintable(ui.shown(box)));

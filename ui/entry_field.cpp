@@ -1,0 +1,158 @@
+#include "ui/entry_field.h"
+
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QMenu>
+
+namespace vantorel::ui {
+
+EntryField::EntryField(QWidget* parent, const QString& name, Twips where, qreal points, Rules rules)
+    : QLineEdit(parent), rules_(std::move(rules)) {
+    placeWidget(*this, name, where);
+    setFont(designFont(points));
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextMargins(0, 0, 0, 0);
+    // Digit keys must arrive as plain digits, not as a composing input method's text.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    // A drop would be one more way around the limit; the fields take none.
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::textChanged, this, &EntryField::onTextChanged);
+}
+
+void EntryField::empty() {
+    write(QString());
+}
+
+QString EntryField::passKeyFilter(const QString& typed) const {
+    QString accepted;
+    for (const QChar c : typed) {
+        const char16_t code = rules_.keyPress ? rules_.keyPress(c.unicode()) : c.unicode();
+        if (code != 0) {
+            accepted.append(QChar(code));
+        }
+    }
+    return accepted;
+}
+
+void EntryField::keyPressEvent(QKeyEvent* event) {
+    emit keyDown(event->key());
+    const QString typed = event->text();
+    if (typed.isEmpty()) {
+        // Keys without a character: caret movement, Delete, Shift+Insert...
+        if (event->matches(QKeySequence::Paste)) {
+            pasteFrom(QClipboard::Clipboard);
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    QString accepted = passKeyFilter(typed);
+    if (accepted == QStringLiteral("\b")) {
+        // Backspace deletes as it always does; the change is settled afterwards.
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    accepted.remove(QChar(u'\b'));
+    if (!accepted.isEmpty()) {
+        offer(accepted, Origin::Typing);
+    }
+}
+
+void EntryField::inputMethodEvent(QInputMethodEvent* event) {
+    event->accept();
+    const QString accepted = passKeyFilter(event->commitString()).remove(QChar(u'\b'));
+    if (!accepted.isEmpty()) {
+        offer(accepted, Origin::Typing);
+    }
+}
+
+// Text that is about to go in where the caret or selection stands.
+void EntryField::offer(const QString& inserted, Origin origin) {
+    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    QString candidate = text();
+    candidate.replace(at, selectedText().size(), inserted);
+    settle(candidate, inserted, origin);
+}
+
+// The one place that decides what a change makes of the field.
+void EntryField::settle(const QString& candidate, const QString& inserted, Origin origin) {
+    // The maximum length bounds the text as made, commas included, and its
+    // normal form, so that a regrouped paste is never cut into another number.
+    const bool fitsAsMade = fits(candidate);
+    const QString normal = fitsAsMade && rules_.change ? rules_.change(candidate) : candidate;
+    if (!fitsAsMade || !fits(normal)) {
+        if (text() != settled_) {
+            write(settled_);  // an edit that has already happened is taken back
+        }
+        if (origin != Origin::Typing) {
+            emit refused();
+        }
+        return;
+    }
+    if (rules_.change) {
+        write(normal);
+        return;
+    }
+    if (origin != Origin::Edit) {
+        // Inserted the ordinary way, so the user's own typing can be undone.
+        writing_ = true;
+        insert(inserted);
+        writing_ = false;
+    }
+    settled_ = text();
+}
+
+bool EntryField::fits(const QString& text) const {
+    return text.size() <= rules_.maxLength;
+}
+
+void EntryField::write(const QString& text) {
+    // setText also drops the undo history: what the program writes cannot be undone.
+    writing_ = true;
+    setText(text);
+    writing_ = false;
+    settled_ = text;
+}
+
+void EntryField::onTextChanged() {
+    if (!writing_) {
+        // An edit made inside the line edit: Backspace, Delete, Cut, Undo, Redo.
+        settle(text(), QString(), Origin::Edit);
+    }
+}
+
+void EntryField::pasteFrom(QClipboard::Mode mode) {
+    const QString pasted = QGuiApplication::clipboard()->text(mode);
+    if (!pasted.isEmpty()) {
+        offer(pasted, Origin::Paste);
+    }
+}
+
+void EntryField::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        pasteFrom(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void EntryField::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (QAction* action : menu->actions()) {
+        // The fields discard the control-key shortcuts; the menu must not offer them.
+        action->setText(action->text().section(QChar(u'\t'), 0, 0));
+    }
+    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+    }
+    menu->popup(event->globalPos());
+}
+
+}  // namespace vantorel::ui
