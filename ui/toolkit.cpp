@@ -170,27 +170,31 @@ Shape::Shape(QWidget* parent, const QString& name, Twips where, const QColor& ou
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+// Lines are filled as rectangles one pixel thick, never stroked with a pen:
+// at a fractional scale a stroke can round to just outside the widget's clip
+// and vanish, while a filled pixel-wide band always covers at least one
+// device pixel, and lands where the widget's own area does.
 void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(outline_);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    const QRect r = rect();
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), outline_);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), outline_);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), outline_);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), outline_);
 }
 
 Line::Line(QWidget* parent, const QString& name, QPoint fromTwips, QPoint toTwips, QPalette::ColorRole role)
     : QWidget(parent), role_(role) {
     const QPoint from(twipsToPixels(fromTwips.x()), twipsToPixels(fromTwips.y()));
     const QPoint to(twipsToPixels(toTwips.x()), twipsToPixels(toTwips.y()));
-    const QRect bounds = QRect(from, to).normalized();
-    placeInPixels(*this, name, bounds);
-    from_ = from - bounds.topLeft();
-    to_ = to - bounds.topLeft();
+    // A horizontal or vertical line is exactly its one-pixel-thick bounds.
+    placeInPixels(*this, name, QRect(from, to).normalized());
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void Line::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setPen(palette().color(role_));
-    painter.drawLine(from_, to_);
+    painter.fillRect(rect(), palette().color(role_));
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, Twips where, const QString& caption, qreal points) {

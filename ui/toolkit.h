@@ -109,7 +109,7 @@ private:
     QColor outline_;
 };
 
-// A straight line from one point to another, in the parent's twips.
+// A horizontal or vertical line from one point to another, in the parent's twips.
 class Line : public QWidget {
     Q_OBJECT
 public:
@@ -119,7 +119,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPoint from_, to_;  // in this widget's pixels
     QPalette::ColorRole role_;
 };
 

@@ -3,11 +3,48 @@
 // the worked example's picture there, for the README.
 
 #include <QtGui/QImage>
+#include <QtGui/QScreen>
 #include <QtTest/QtTest>
 
+#include "ui/form2.h"
 #include "window_driver.h"
 
 using vantorel::ui::testing::WindowDriver;
+
+namespace {
+
+// What the X server shows of a top-level window, in device pixels.
+QImage onScreen(QWidget* window) {
+    QTest::qWait(50);  // let the server take the last paint
+    return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+// An element's rectangle in the device pixels of its top-level window.
+QRectF deviceRect(QWidget* element) {
+    const qreal dpr = element->devicePixelRatioF();
+    const QRect logical(element->mapTo(element->window(), QPoint(0, 0)), element->size());
+    return {logical.x() * dpr, logical.y() * dpr, logical.width() * dpr, logical.height() * dpr};
+}
+
+// Along the run of pixels from `from` in steps of `step`, how many places have
+// a pixel of `colour` within `reach` pixels across the run.
+int placesWith(const QImage& image, QPoint from, QPoint step, int length, QPoint across, int reach,
+               const std::function<bool(QColor)>& matches) {
+    int found = 0;
+    for (int i = 0; i < length; ++i) {
+        const QPoint at = from + step * i;
+        for (int j = -reach; j <= reach; ++j) {
+            const QPoint p = at + across * j;
+            if (image.rect().contains(p) && matches(image.pixelColor(p))) {
+                ++found;
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace
 
 class RenderTest : public QObject {
     Q_OBJECT
@@ -15,6 +52,8 @@ private slots:
     void mainWindowShowsTheDesignColours_data();
     void mainWindowShowsTheDesignColours();
     void workedExampleRendersItsResults();
+    void buttonFrameKeepsItsFourEdges();
+    void separatorKeepsBothStrokes();
 };
 
 void RenderTest::mainWindowShowsTheDesignColours_data() {
@@ -73,6 +112,62 @@ void RenderTest::workedExampleRendersItsResults() {
     if (pathAt > 0 && pathAt + 1 < args.size()) {
         QVERIFY(ui.window.grab().save(args[pathAt + 1]));
     }
+}
+
+void RenderTest::buttonFrameKeepsItsFourEdges() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    const QImage image = onScreen(&ui.window);
+    const QRect frame = deviceRect(ui.element("Shape1")).toRect();
+    const auto red = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
+    // Each edge, less its corners, must be red along its whole length.
+    const int height = frame.height() - 6, width = frame.width() - 6;
+    const struct {
+        const char* edge;
+        QPoint from, step, across;
+        int length;
+    } edges[] = {
+        {"left", frame.topLeft() + QPoint(0, 3), {0, 1}, {1, 0}, height},
+        {"right", frame.topRight() + QPoint(0, 3), {0, 1}, {1, 0}, height},
+        {"top", frame.topLeft() + QPoint(3, 0), {1, 0}, {0, 1}, width},
+        {"bottom", frame.bottomLeft() + QPoint(3, 0), {1, 0}, {0, 1}, width},
+    };
+    for (const auto& e : edges) {
+        const int found = placesWith(image, e.from, e.step, e.length, e.across, 2, red);
+        QVERIFY2(found == e.length, qPrintable(QStringLiteral("%1 edge: red at %2 of %3 pixels")
+                                                   .arg(QLatin1String(e.edge)).arg(found).arg(e.length)));
+    }
+}
+
+void RenderTest::separatorKeepsBothStrokes() {
+    WindowDriver ui;
+    ui.window.findChild<QAction*>("Info")->trigger();
+    vantorel::ui::Form2* form = ui.window.versionWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    const QImage image = onScreen(form);
+    QWidget* upper = form->findChild<QWidget*>("Line1");
+    const QColor shadow = upper->palette().color(QPalette::Dark);
+    const QColor highlight = upper->palette().color(QPalette::Light);
+    const QRect line = deviceRect(upper).toRect();
+    const int length = line.width() - 2;
+    const auto is = [](QColor want) { return [want](QColor c) { return c.rgb() == want.rgb(); }; };
+    const int dark = placesWith(image, line.topLeft() + QPoint(1, 0), {1, 0}, length, {0, 1}, 2, is(shadow));
+    const int light = placesWith(image, line.topLeft() + QPoint(1, 0), {1, 0}, length, {0, 1}, 4, is(highlight));
+    QCOMPARE(dark, length);
+    QCOMPARE(light, length);
+    // The shadow lies above the highlight, as an etched line does.
+    const int x = line.center().x();
+    int firstDark = -1, firstLight = -1;
+    for (int y = line.top() - 2; y <= line.top() + 4; ++y) {
+        const QColor c = image.pixelColor(x, y);
+        if (firstDark < 0 && c.rgb() == shadow.rgb()) {
+            firstDark = y;
+        }
+        if (firstLight < 0 && c.rgb() == highlight.rgb()) {
+            firstLight = y;
+        }
+    }
+    QVERIFY(firstDark >= 0 && firstLight > firstDark);
 }
 
 int main(int argc, char* argv[]) {
