@@ -144,10 +144,30 @@ void EntryField::mouseReleaseEvent(QMouseEvent* event) {
 void EntryField::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Qt's menu names its actions only by their texts, which end in a tab and
+    // the action's shortcut; the shortcuts are what tell them apart.
+    const struct {
+        QKeySequence::StandardKey key;
+        const char* name;
+    } known[] = {{QKeySequence::Undo, "edit-undo"}, {QKeySequence::Redo, "edit-redo"},
+                 {QKeySequence::Cut, "edit-cut"},   {QKeySequence::Copy, "edit-copy"},
+                 {QKeySequence::Paste, "edit-paste"}, {QKeySequence::SelectAll, "select-all"}};
+    QAction* previous = nullptr;
     for (QAction* action : menu->actions()) {
+        const QString hint = action->text().section(QChar(u'\t'), 1);
+        for (const auto& k : known) {
+            if (!hint.isEmpty() && hint == QKeySequence(k.key).toString(QKeySequence::NativeText)) {
+                action->setObjectName(QLatin1String(k.name));
+            }
+        }
+        if (previous != nullptr && previous->objectName() == QLatin1String("edit-paste") && !action->isSeparator()) {
+            action->setObjectName(QStringLiteral("edit-delete"));
+        }
         // The fields discard the control-key shortcuts; the menu must not offer them.
         action->setText(action->text().section(QChar(u'\t'), 0, 0));
+        previous = action;
     }
+    // A paste through the menu is measured before it goes in, like any other.
     if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
         disconnect(paste, &QAction::triggered, nullptr, nullptr);
         connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });

@@ -24,8 +24,10 @@ constexpr qreal kButtonPoints = 12;
 
 const LabelStyle kInputCaption{colour::kPink, colour::kBlack, kCaptionPoints};
 const LabelStyle kOutputCaption{colour::kBlue, colour::kRed, kCaptionPoints};
-const LabelStyle kValueBox{colour::kCream, QColor(), kValuePoints, Border::Single, Qt::AlignRight};
-const LabelStyle kUnitBox{colour::kCream, QColor(), kUnitPoints, Border::Single, Qt::AlignLeft};
+// The boxes fix their cream background, so they fix a text colour that reads
+// on it too, whatever the desktop's colour scheme.
+const LabelStyle kValueBox{colour::kCream, colour::kBlack, kValuePoints, Border::Single, Qt::AlignRight};
+const LabelStyle kUnitBox{colour::kCream, colour::kBlack, kUnitPoints, Border::Single, Qt::AlignLeft};
 
 QStringList currencyEntries() {
     QStringList entries;
@@ -180,6 +182,10 @@ void Form1::buildOutputPanel(QWidget* Frame1) {
     rimawari = new Label(Picture5, QStringLiteral("rimawari"), {2760, 2280, 2655, 345}, QString(), kValueBox);
     rimawari->setToolTip(QStringLiteral("実質利回りを表示します"));
     caption(Picture5, QStringLiteral("Label15"), {5520, 2400, 255, 255}, QStringLiteral("％"), kOutputCaption);
+
+    for (Label* box : {kaisi, tani1, owari, tani2, ennitenkan, saeki, rimawari}) {
+        box->makeCopyable();
+    }
 }
 
 void Form1::buildCommands(QWidget* Picture1) {
@@ -192,6 +198,7 @@ void Form1::buildCommands(QWidget* Picture1) {
     Command1->setToolTip(QStringLiteral("計算を実行します。"));
     QPalette cream = Command1->palette();
     cream.setColor(QPalette::Button, colour::kCream);
+    cream.setColor(QPalette::ButtonText, colour::kBlack);
     Command1->setPalette(cream);
 }
 

@@ -12,7 +12,9 @@ namespace vantorel::ui {
 namespace {
 
 constexpr qreal kLinkPoints = 9.75;
-const LabelStyle kPlainOnGrey{colour::kGrey, QColor()};
+// Black on the fixed grey, whatever the desktop's scheme; the interface font
+// is fixed too, so the version text fits its box whatever the desktop's font.
+const LabelStyle kPlainOnGrey{colour::kGrey, colour::kBlack, kInterfacePoints};
 
 }  // namespace
 
@@ -45,7 +47,8 @@ Form2::Form2(DesktopServices& services, QWidget& owner) : services_(services), o
     Label1->setCursor(handCursor());
     Label1->setAccessibleDescription(QStringLiteral("ホームページを開きます"));
 
-    Command1 = makeButton(Picture1, QStringLiteral("Command1"), {4680, 1280, 1095, 375}, QStringLiteral("OK"), 0);
+    Command1 = makeButton(Picture1, QStringLiteral("Command1"), {4680, 1280, 1095, 375}, QStringLiteral("OK"),
+                          kInterfacePoints);
     Command1->setAutoDefault(true);
     Command1->setDefault(true);
 

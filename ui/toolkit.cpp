@@ -1,10 +1,14 @@
 #include "ui/toolkit.h"
 
+#include <QtCore/QLibraryInfo>
+#include <QtCore/QTranslator>
+#include <QtGui/QClipboard>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
 namespace vantorel::ui {
@@ -62,6 +66,16 @@ QFont designFont(qreal points) {
     QFont font(kDesignFace);
     font.setPointSizeF(points);
     return font;
+}
+
+bool installQtJapaneseTexts() {
+    auto* translator = new QTranslator(qApp);
+    if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
 }
 
 QPixmap artwork(const QString& name) {
@@ -131,9 +145,7 @@ Label::Label(QWidget* parent, const QString& name, Twips where, const QString& c
     : QLabel(caption, parent) {
     placeWidget(*this, name, where);
     fill(*this, style.background);
-    if (style.text.isValid()) {
-        setTextColour(style.text);
-    }
+    setTextColour(style.text);
     if (style.points > 0) {
         setFont(designFont(style.points));
     }
@@ -149,7 +161,52 @@ void Label::setTextColour(const QColor& colour) {
     setPalette(palette);
 }
 
+void Label::makeCopyable() {
+    copyable_ = true;
+    setCursor(Qt::IBeamCursor);
+    setFocusPolicy(Qt::NoFocus);  // selectable, but out of the keyboard's way
+}
+
+QString Label::selection() const {
+    if (selectedIn_ != text() || anchor_ == end_) {
+        return {};
+    }
+    return text().mid(std::min(anchor_, end_), std::abs(end_ - anchor_));
+}
+
+qreal Label::textLeft() const {
+    const QRect inside = contentsRect();
+    const qreal width = fontMetrics().horizontalAdvance(text());
+    return alignment() & Qt::AlignRight ? inside.right() + 1 - width : inside.left();
+}
+
+int Label::characterAt(qreal x) const {
+    const QFontMetricsF metrics(font());
+    const qreal left = textLeft();
+    const QString shown = text();
+    for (int i = 0; i < shown.size(); ++i) {
+        const qreal middle = left + (metrics.horizontalAdvance(shown.left(i)) + metrics.horizontalAdvance(shown.left(i + 1))) / 2;
+        if (x < middle) {
+            return i;
+        }
+    }
+    return static_cast<int>(shown.size());
+}
+
+void Label::mousePressEvent(QMouseEvent* event) {
+    if (copyable_ && event->button() == Qt::LeftButton) {
+        selectedIn_ = text();
+        anchor_ = end_ = characterAt(event->position().x());
+        update();
+    }
+    QLabel::mousePressEvent(event);
+}
+
 void Label::mouseMoveEvent(QMouseEvent* event) {
+    if (copyable_ && (event->buttons() & Qt::LeftButton) && selectedIn_ == text()) {
+        end_ = characterAt(event->position().x());
+        update();
+    }
     emit mouseMoved();
     // Taken here, so that the frame around the label does not hear it too.
     event->accept();
@@ -159,6 +216,52 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit clicked();
     }
+    event->accept();
+}
+
+void Label::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (copyable_) {
+        selectedIn_ = text();
+        anchor_ = 0;
+        end_ = static_cast<int>(text().size());
+        update();
+    }
+    event->accept();
+}
+
+void Label::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    const QString selected = selection();
+    if (selected.isEmpty()) {
+        return;
+    }
+    const QFontMetricsF metrics(font());
+    const int from = std::min(anchor_, end_);
+    const qreal x = textLeft() + metrics.horizontalAdvance(text().left(from));
+    const QRectF band(x, contentsRect().top(), metrics.horizontalAdvance(selected), contentsRect().height());
+    QPainter painter(this);
+    painter.fillRect(band, palette().color(QPalette::Highlight));
+    painter.setPen(palette().color(QPalette::HighlightedText));
+    painter.setFont(font());
+    painter.drawText(band, Qt::AlignLeft | Qt::AlignVCenter, selected);
+}
+
+void Label::contextMenuEvent(QContextMenuEvent* event) {
+    if (!copyable_) {
+        QLabel::contextMenuEvent(event);
+        return;
+    }
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(QStringLiteral("コピー"));
+    copy->setObjectName(QStringLiteral("copy"));
+    copy->setEnabled(!text().isEmpty());
+    // The selection when there is one, else the whole result.
+    connect(copy, &QAction::triggered, this, [this] {
+        const QString selected = selection();
+        QGuiApplication::clipboard()->setText(selected.isEmpty() ? text() : selected);
+    });
+    menu->popup(event->globalPos());
     event->accept();
 }
 

@@ -36,6 +36,15 @@ void placeWidget(QWidget& widget, const QString& name, Twips place);
 // substitutes.
 QFont designFont(qreal points);
 
+// The size of the toolkit's default interface font, in the design's face:
+// the texts that use it must fit their boxes whatever the desktop's font is.
+constexpr qreal kInterfacePoints = 9;
+
+// Loads Qt's own Japanese texts (context menus, window decorations), so that
+// everything drawn for the program is Japanese whatever the locale. False
+// when the translations are not installed.
+bool installQtJapaneseTexts();
+
 // One of the program's pictures (icon, banner, version-banner, hand), sharp at
 // the screen's pixel density.
 QPixmap artwork(const QString& name);
@@ -74,8 +83,8 @@ protected:
 
 struct LabelStyle {
     QColor background;
-    QColor text;      // invalid: the default text colour
-    qreal points = 0;  // 0: the toolkit's default interface font
+    QColor text;
+    qreal points = 0;
     Border border = Border::None;
     Qt::Alignment alignment = Qt::AlignLeft;
 };
@@ -86,14 +95,32 @@ class Label : public QLabel {
 public:
     Label(QWidget* parent, const QString& name, Twips place, const QString& caption, const LabelStyle& style);
     void setTextColour(const QColor& colour);
+    // Lets the mouse select the text and offers "コピー" on the context menu,
+    // without the label taking the keyboard focus.
+    void makeCopyable();
+    QString selection() const;
 
 signals:
     void clicked();
     void mouseMoved();
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Qt's own selectable labels keep a text document that grows with every
+    // repaint of a changed text (Qt 6.4); a one-line result needs far less.
+    qreal textLeft() const;
+    int characterAt(qreal x) const;
+    bool copyable_ = false;
+    QString selectedIn_;  // the text the selection was made in; a new text drops it
+    int anchor_ = 0;
+    int end_ = 0;
 };
 
 // A rectangle outline.

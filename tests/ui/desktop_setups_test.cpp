@@ -1,0 +1,348 @@
+// The windows on the set-ups users really have: a dark colour scheme, larger
+// desktop fonts, Qt's own texts in Japanese, copying a result, and a long
+// session that leaves nothing to undo and runs in flat memory.
+
+#include <QtGui/QClipboard>
+#include <QtTest/QtTest>
+
+#include <fstream>
+#include <string>
+
+#include "ui/form2.h"
+#include "ui/toolkit.h"
+#include "window_driver.h"
+
+using vantorel::ui::Form2;
+using vantorel::ui::testing::WindowDriver;
+
+namespace {
+
+double luminance(QColor c) {
+    const auto channel = [](double v) {
+        v /= 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+double contrast(QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A dark scheme as desktops set one: light text on dark grounds.
+QPalette darkScheme() {
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::AlternateBase, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Button, QColor(0x3A, 0x3A, 0x3A));
+    dark.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::Light, QColor(0x5A, 0x5A, 0x5A));
+    dark.setColor(QPalette::Dark, QColor(0x18, 0x18, 0x18));
+    dark.setColor(QPalette::ToolTipBase, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::ToolTipText, QColor(0xEE, 0xEE, 0xEE));
+    return dark;
+}
+
+qint64 residentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) {
+            return std::stoll(line.substr(6));
+        }
+    }
+    return -1;
+}
+
+QMenu* openContextMenu(QWidget* widget) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(widget, &event);
+    QMenu* menu = nullptr;
+    for (QMenu* candidate : widget->findChildren<QMenu*>()) {
+        if (candidate->isVisible()) {
+            menu = candidate;
+        }
+    }
+    return menu;
+}
+
+QAction* actionNamed(QMenu* menu, const QString& name) {
+    return menu == nullptr ? nullptr : menu->findChild<QAction*>(name);
+}
+
+// Right-clicks the widget and chooses the action of that name; false when the
+// menu does not offer it.
+bool choose(QWidget* widget, const QString& name) {
+    QMenu* menu = openContextMenu(widget);
+    QAction* action = actionNamed(menu, name);
+    if (action == nullptr || !action->isEnabled()) {
+        qWarning("no enabled action %s (%s)", qPrintable(name), action ? "disabled" : "absent");
+        return false;
+    }
+    action->trigger();
+    menu->close();
+    return true;
+}
+
+}  // namespace
+
+class DesktopSetupsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void everyTextReadsOnADarkScheme();
+    void versionTextsFitWhateverTheDesktopFont_data();
+    void versionTextsFitWhateverTheDesktopFont();
+    void entryMenuIsJapaneseWithoutDeadShortcuts();
+    void entryMenuActionsStillWork();
+    void aResultCanBeSelectedAndCopied();
+    void emptyingLeavesNothingToUndo();
+    void longSessionStaysBounded();
+};
+
+void DesktopSetupsTest::initTestCase() {
+    QVERIFY(vantorel::ui::installQtJapaneseTexts());
+}
+
+// Where the window fixes a background it fixes a text colour that reads on
+// it; everything else follows the scheme. Only the design's own coloured
+// captions and link (red, blue) are exempt.
+void DesktopSetupsTest::everyTextReadsOnADarkScheme() {
+    const bool fromDesktop = qEnvironmentVariable("QT_QPA_PLATFORMTHEME") == QLatin1String("qt6ct");
+    const QPalette before = QApplication::palette();
+    if (!fromDesktop) {
+        QApplication::setPalette(darkScheme());
+    }
+    const QPalette scheme = QApplication::palette();
+    QVERIFY2(luminance(scheme.color(QPalette::WindowText)) > luminance(scheme.color(QPalette::Window)),
+             "the scheme under test is not dark");
+    {
+        WindowDriver ui;
+        ui.typeWorkedExample();
+        ui.click("Command1");
+        ui.window.findChild<QAction*>("Info")->trigger();
+        Form2* form = ui.window.versionWindow();
+        QList<QWidget*> widgets = ui.window.findChildren<QWidget*>();
+        widgets += form->findChildren<QWidget*>();
+        const QList<QColor> designInk{QColor(0xFF, 0x00, 0x00), QColor(0x00, 0x00, 0xFF)};
+        int checked = 0;
+        for (QWidget* w : widgets) {
+            QPalette::ColorRole ink = QPalette::WindowText, ground = QPalette::Window;
+            if (qobject_cast<QLineEdit*>(w) != nullptr) {
+                ink = QPalette::Text;
+                ground = QPalette::Base;
+            } else if (qobject_cast<QAbstractButton*>(w) != nullptr || qobject_cast<QComboBox*>(w) != nullptr) {
+                ink = QPalette::ButtonText;
+                ground = QPalette::Button;
+            } else if (qobject_cast<QLabel*>(w) == nullptr || w->objectName().isEmpty()) {
+                continue;
+            }
+            const QColor fg = w->palette().color(ink), bg = w->palette().color(ground);
+            if (designInk.contains(fg)) {
+                continue;
+            }
+            ++checked;
+            QVERIFY2(contrast(fg, bg) >= 4.5, qPrintable(QStringLiteral("%1: %2 on %3, %4:1")
+                                                             .arg(w->objectName(), fg.name(), bg.name())
+                                                             .arg(contrast(fg, bg), 0, 'f', 2)));
+        }
+        QVERIFY(checked > 30);
+
+        // And what is drawn: the darkest ink in a result box against its cream.
+        const QImage box = ui.element("ennitenkan")->grab().toImage();
+        QColor darkest = Qt::white;
+        for (int y = 2; y < box.height() - 2; ++y) {
+            for (int x = 2; x < box.width() - 2; ++x) {
+                if (luminance(box.pixelColor(x, y)) < luminance(darkest)) {
+                    darkest = box.pixelColor(x, y);
+                }
+            }
+        }
+        QVERIFY2(contrast(darkest, QColor(0xFF, 0xFF, 0xC0)) >= 4.5, qPrintable(darkest.name()));
+    }
+    QApplication::setPalette(before);
+}
+
+void DesktopSetupsTest::versionTextsFitWhateverTheDesktopFont_data() {
+    QTest::addColumn<qreal>("points");
+    for (qreal points : {8.0, 9.0, 10.0, 11.0, 12.0}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 pt").arg(points))) << points;
+    }
+}
+
+void DesktopSetupsTest::versionTextsFitWhateverTheDesktopFont() {
+    QFETCH(qreal, points);
+    const QFont before = QApplication::font();
+    QFont desktop = before;
+    desktop.setPointSizeF(points);
+    QApplication::setFont(desktop);
+    {
+        WindowDriver ui;
+        ui.window.findChild<QAction*>("Info")->trigger();
+        Form2* form = ui.window.versionWindow();
+        for (const char* name : {"Label3", "Label2"}) {
+            auto* label = form->findChild<QLabel*>(name);
+            const QFontMetrics metrics(label->font());
+            const QRect inside = label->contentsRect();
+            QVERIFY2(metrics.horizontalAdvance(label->text()) <= inside.width(), name);
+            QVERIFY2(metrics.height() <= inside.height(), name);
+        }
+        auto* ok = form->findChild<QPushButton*>("Command1");
+        QVERIFY(ok->sizeHint().width() <= ok->width() + 8 && QFontMetrics(ok->font()).height() < ok->height());
+        QVERIFY(QFontMetrics(ok->font()).horizontalAdvance(ok->text()) < ok->width() - 8);
+    }
+    QApplication::setFont(before);
+}
+
+void DesktopSetupsTest::entryMenuIsJapaneseWithoutDeadShortcuts() {
+    WindowDriver ui;
+    ui.type("txtRate", "12");
+    QMenu* menu = openContextMenu(ui.field("txtRate"));
+    QVERIFY(menu != nullptr);
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator()) {
+            texts << action->text();
+            QVERIFY2(!action->text().contains(QChar(u'\t')), qPrintable(action->text()));
+            QVERIFY2(!action->text().contains(QStringLiteral("Ctrl")), qPrintable(action->text()));
+        }
+    }
+    QVERIFY2(texts.contains(QStringLiteral("元に戻す(&U)")), qPrintable(texts.join('|')));
+    QVERIFY2(texts.contains(QStringLiteral("貼り付け(&P)")), qPrintable(texts.join('|')));
+    QVERIFY2(texts.contains(QStringLiteral("すべてを選択")), qPrintable(texts.join('|')));
+    menu->close();
+}
+
+void DesktopSetupsTest::entryMenuActionsStillWork() {
+    WindowDriver ui;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+
+    ui.type("txtMoney", "1234");
+    clipboard->setText(QStringLiteral("567"));
+    QCOMPARE(clipboard->text(), QStringLiteral("567"));
+    QVERIFY(choose(ui.field("txtMoney"), "edit-paste"));
+    QCOMPARE(ui.shown("txtMoney"), QStringLiteral("1,234,567"));  // pasted, then regrouped
+
+    clipboard->setText(QStringLiteral("99999999999999"));  // would not fit once grouped
+    QVERIFY(choose(ui.field("txtMoney"), "edit-paste"));
+    QCOMPARE(ui.shown("txtMoney"), QStringLiteral("1,234,567"));
+    QCOMPARE(ui.services.beeps, 1);
+
+    QVERIFY(choose(ui.field("txtMoney"), "select-all"));
+    QVERIFY(choose(ui.field("txtMoney"), "edit-copy"));
+    QCOMPARE(clipboard->text(), QStringLiteral("1,234,567"));
+
+    ui.type("txtRate", "2.5");
+    ui.field("txtRate")->setSelection(0, 1);
+    QVERIFY(choose(ui.field("txtRate"), "edit-cut"));
+    QCOMPARE(ui.shown("txtRate"), QStringLiteral(".5"));
+    QCOMPARE(clipboard->text(), QStringLiteral("2"));
+    QVERIFY(choose(ui.field("txtRate"), "edit-undo"));
+    QCOMPARE(ui.shown("txtRate"), QStringLiteral("2.5"));
+    QVERIFY(choose(ui.field("txtRate"), "edit-redo"));
+    QCOMPARE(ui.shown("txtRate"), QStringLiteral(".5"));
+    ui.field("txtRate")->selectAll();
+    QVERIFY(choose(ui.field("txtRate"), "edit-delete"));
+    QCOMPARE(ui.shown("txtRate"), QString());
+}
+
+void DesktopSetupsTest::aResultCanBeSelectedAndCopied() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    ui.typeWorkedExample();
+    ui.click("Command1");
+    auto* box = ui.element<vantorel::ui::Label>("saeki");
+    QCOMPARE(box->focusPolicy(), Qt::NoFocus);
+
+    // Dragged across with the mouse: selected, and the focus stays put.
+    QWidget* focusBefore = QApplication::focusWidget();
+    const auto send = [box](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, box->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(box, &event);
+    };
+    const QPoint from(2, box->height() / 2), to(box->width() - 2, box->height() / 2);
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    QCOMPARE(box->selection(), QStringLiteral("-37,500"));
+    QCOMPARE(QApplication::focusWidget(), focusBefore);
+
+    QGuiApplication::clipboard()->clear();
+    QMenu* menu = openContextMenu(box);
+    QVERIFY(menu != nullptr);
+    QCOMPARE(actionNamed(menu, "copy")->text(), QStringLiteral("コピー"));
+    actionNamed(menu, "copy")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-37,500"));
+
+    // Nothing selected: the whole result is copied.
+    QMenu* yieldMenu = openContextMenu(ui.element("rimawari"));
+    actionNamed(yieldMenu, "copy")->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-3.75"));
+
+    // The boxes stay out of the focus order.
+    const QStringList order{"Command2", "txtMoney", "txtYear", "txtNitsu", "txtRate", "txtKaisi",
+                            "txtOwari", "Command3", "Command1", "Combo1", "Command2"};
+    QVERIFY(QTest::qWaitForWindowActive(&ui.window));
+    ui.element("Command2")->setFocus();
+    for (const QString& name : order) {
+        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+}
+
+void DesktopSetupsTest::emptyingLeavesNothingToUndo() {
+    WindowDriver ui;
+    for (const char* field : {"txtMoney", "txtYear", "txtNitsu", "txtRate", "txtKaisi", "txtOwari"}) {
+        ui.type(field, "12");
+    }
+    ui.type("txtRate", "3");
+    ui.key("txtRate", Qt::Key_Backspace);
+    QVERIFY(ui.field("txtRate")->isUndoAvailable());  // the user's own typing can be undone
+    ui.click("Command2");
+    for (const char* field : {"txtMoney", "txtYear", "txtNitsu", "txtRate", "txtKaisi", "txtOwari"}) {
+        QVERIFY2(!ui.field(field)->isUndoAvailable(), field);
+        QVERIFY2(!ui.field(field)->isRedoAvailable(), field);
+    }
+    ui.field("txtRate")->undo();
+    QCOMPARE(ui.shown("txtRate"), QString());
+
+    ui.type("txtKaisi", "105.25");
+    ui.key("txtKaisi", Qt::Key_Delete);
+    QVERIFY(!ui.field("txtKaisi")->isUndoAvailable());
+}
+
+void DesktopSetupsTest::longSessionStaysBounded() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));  // every result written is painted too
+    const auto cycle = [&] {
+        for (const char* field : {"txtMoney", "txtYear", "txtNitsu", "txtRate", "txtKaisi", "txtOwari"}) {
+            ui.type(field, "12");
+        }
+        ui.click("Command1");
+        ui.click("Command2");
+    };
+    for (int i = 0; i < 1'000; ++i) {
+        cycle();
+    }
+    const qint64 warm = residentKiB();
+    for (int i = 0; i < 9'000; ++i) {
+        cycle();
+    }
+    const qint64 after = residentKiB();
+    qInfo("resident after 1,000 cycles %lld KiB, after 10,000 %lld KiB", warm, after);
+    for (const char* field : {"txtMoney", "txtYear", "txtNitsu", "txtRate", "txtKaisi", "txtOwari"}) {
+        QVERIFY2(!ui.field(field)->isUndoAvailable(), field);
+    }
+#if !defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed memory back on purpose; elsewhere 9,000
+    // more cycles must not grow the process (once it grew ~530 bytes a cycle).
+    QVERIFY2(after - warm < 512, qPrintable(QStringLiteral("%1 KiB -> %2 KiB").arg(warm).arg(after)));
+#endif
+}
+
+QTEST_MAIN(DesktopSetupsTest)
+#include "desktop_setups_test.moc"
