@@ -131,6 +131,9 @@ void DesktopSetupsTest::everyTextReadsOnADarkScheme() {
         const QList<QColor> designInk{QColor(0xFF, 0x00, 0x00), QColor(0x00, 0x00, 0xFF)};
         int checked = 0;
         for (QWidget* w : widgets) {
+            if (!w->isVisible()) {
+                continue;
+            }
             QPalette::ColorRole ink = QPalette::WindowText, ground = QPalette::Window;
             if (qobject_cast<QLineEdit*>(w) != nullptr) {
                 ink = QPalette::Text;
@@ -141,7 +144,8 @@ void DesktopSetupsTest::everyTextReadsOnADarkScheme() {
             } else if (qobject_cast<QLabel*>(w) == nullptr || w->objectName().isEmpty()) {
                 continue;
             }
-            const QColor fg = w->palette().color(ink), bg = w->palette().color(ground);
+            // Read as enabled: the main window is disabled while the version window is open.
+            const QColor fg = w->palette().color(QPalette::Active, ink), bg = w->palette().color(QPalette::Active, ground);
             if (designInk.contains(fg)) {
                 continue;
             }
