@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Starts weston on a private socket and runs the given program against it as a
+# Wayland client. Weston runs on its X11 backend inside the caller's X display
+# (xvfb-run in the tests): unlike the headless backend, that gives the session
+# a seat with a keyboard and a pointer, as a desktop has.
+#
+#   xvfb-run wayland_smoke.sh <program> [args...]
+set -euo pipefail
+runtime=$(mktemp -d)
+chmod 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
+socket=vantorel-smoke
+weston --backend=x11-backend.so --socket="$socket" --idle-time=0 --shell=desktop-shell.so \
+  >"$runtime/weston.log" 2>&1 &
+weston_pid=$!
+trap 'kill "$weston_pid" 2>/dev/null; wait "$weston_pid" 2>/dev/null; rm -rf "$runtime"' EXIT
+for _ in $(seq 100); do [ -S "$runtime/$socket" ] && break; sleep 0.05; done
+[ -S "$runtime/$socket" ] || { echo "weston did not start:" >&2; cat "$runtime/weston.log" >&2; exit 1; }
+WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$@"
