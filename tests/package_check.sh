@@ -23,4 +23,17 @@ for path in ./usr/bin/vantorel "./usr/share/applications/$id.desktop" \
             "./usr/share/icons/hicolor/scalable/apps/$id.svg"; do
   grep -q " $path\$" <<<"$contents" || { echo "the package lacks $path" >&2; exit 1; }
 done
+for path in ./usr/share/doc/vantorel/copyright ./usr/share/doc/vantorel/changelog.Debian.gz \
+            ./usr/share/man/man1/vantorel.1.gz "./usr/share/metainfo/$id.metainfo.xml"; do
+  grep -q " $path\$" <<<"$contents" || { echo "the package lacks $path" >&2; exit 1; }
+done
+
+# Debian's own checker: no error and no warning.
+if command -v lintian >/dev/null; then
+  report=$(lintian --allow-root --tag-display-limit 0 "$deb" 2>&1 || true)
+  if grep -E '^[EW]: ' <<<"$report"; then
+    echo "lintian reports errors or warnings" >&2
+    exit 1
+  fi
+fi
 echo "$(basename "$deb"): Depends: $depends"

@@ -22,7 +22,7 @@ Form2::Form2(DesktopServices& services, QWidget& owner) : services_(services), o
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("バージョン情報"));
-    setWindowIcon(QIcon(artwork(QStringLiteral("icon"))));
+    setWindowIcon(programIcon());
     // A fixed dialog border with neither minimize nor maximize box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(Twips{0, 0, 6015, 1800}.toPixels().size());

@@ -87,6 +87,15 @@ QPixmap artwork(const QString& name) {
     return picture;
 }
 
+QIcon programIcon() {
+    QIcon icon;
+    // The files are read only when a size is asked for.
+    for (const char* file : {"icon-16", "icon-24", "icon", "icon-48", "icon@2x", "icon-128", "icon-256"}) {
+        icon.addFile(QStringLiteral(":/vantorel/%1.png").arg(QLatin1String(file)));
+    }
+    return icon;
+}
+
 QCursor handCursor() {
     const QPixmap hand = artwork(QStringLiteral("hand"));
     QPointF fingertip(13, 9);

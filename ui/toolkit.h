@@ -5,6 +5,7 @@
 // element, so that a window's constructor reads like its table of elements.
 
 #include <QtGui/QFont>
+#include <QtGui/QIcon>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
@@ -48,6 +49,8 @@ bool installQtJapaneseTexts();
 // One of the program's pictures (icon, banner, version-banner, hand), sharp at
 // the screen's pixel density.
 QPixmap artwork(const QString& name);
+// The program's icon at every size a desktop asks for, 16 to 256 pixels.
+QIcon programIcon();
 // The pointing hand over a link, hot spot at the fingertip.
 QCursor handCursor();
 

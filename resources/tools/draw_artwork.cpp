@@ -103,8 +103,8 @@ int main(int argc, char** argv) {
         });
         ok &= draw(dir + "hand" + suffix, {32, 32}, scale, paintHand);
     }
-    // The desktop's application icons, from the same design.
-    for (int pixels : {48, 128}) {
+    // The window icon's and the desktop's other sizes, from the same design.
+    for (int pixels : {16, 24, 48, 128, 256}) {
         ok &= draw(dir + QStringLiteral("icon-%1.png").arg(pixels), {32, 32}, pixels / 32.0, paintIcon);
     }
     return ok ? 0 : 1;
