@@ -3,6 +3,8 @@
 // and writes texts or beeps.
 
 #include <QtGui/QCloseEvent>
+#include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
 
@@ -52,6 +54,8 @@ void Form1::connectHandlers() {
     connect(Command2, &QPushButton::clicked, this, &Form1::onCommand2Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::onCommand3Click);
     connect(Info, &QAction::triggered, this, &Form1::onInfoClick);
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            &Form1::openMenuBarFromKeyboard);
 
     for (EntryField* field : {txtMoney, txtYear, txtNitsu, txtRate, txtKaisi, txtOwari}) {
         connect(field, &EntryField::keyDown, this, [field](int key) { onEntryKeyDown(field, key); });
@@ -75,6 +79,7 @@ void Form1::onCommand1Click() {
     const SimulationOutcome outcome = runSimulation(input);
     if (outcome.stage == SimulationStage::RejectedMissing) {
         services_.beep();
+        announce(QStringLiteral("未入力の項目があります"));
         return;
     }
     if (outcome.unitLabel) {
@@ -83,6 +88,7 @@ void Form1::onCommand1Click() {
     }
     if (outcome.stage == SimulationStage::RejectedRange) {
         services_.beep();
+        announce(QStringLiteral("範囲外の値があります"));
         return;
     }
     kaisi->setText(textOf(outcome.foreignStartText));
@@ -90,6 +96,12 @@ void Form1::onCommand1Click() {
     ennitenkan->setText(textOf(outcome.yenEndText));
     saeki->setText(textOf(outcome.gainText));
     rimawari->setText(textOf(outcome.yieldText));
+    // The results as the window shows them, captions and units included; an
+    // amount shown empty is zero.
+    const auto said = [](const Label* box) { return box->text().isEmpty() ? QStringLiteral("0") : box->text(); };
+    announce(QStringLiteral("外貨に転換 開始時 %1 %2、終了時 %3 %4、円に転換 %5 円、運用差益 %6 円、実質利回り %7 ％")
+                 .arg(said(kaisi), tani1->text(), said(owari), tani2->text(), said(ennitenkan), said(saeki),
+                      said(rimawari)));
 }
 
 void Form1::onCommand2Click() {
@@ -112,6 +124,7 @@ void Form1::onCommand2Click() {
     for (Label* box : {kaisi, owari, ennitenkan, saeki, rimawari, tani1, tani2}) {
         box->clear();
     }
+    announce(QStringLiteral("消去しました"));
 }
 
 void Form1::onCommand3Click() {
@@ -119,9 +132,33 @@ void Form1::onCommand3Click() {
 }
 
 void Form1::onInfoClick() {
+    // The control that had the focus gets it back when the version window
+    // closes; disabling this window would otherwise leave it on the next
+    // control that can take it.
+    focusBeforeVersionWindow_ = QApplication::focusWidget();
     setEnabled(false);
     Form2_ = new Form2(services_, *this);
+    connect(Form2_, &QObject::destroyed, this, [this] {
+        if (focusBeforeVersionWindow_ && isAncestorOf(focusBeforeVersionWindow_)) {
+            focusBeforeVersionWindow_->setFocus(Qt::OtherFocusReason);
+        }
+    });
     Form2_->show();
+}
+
+// The one way the main window speaks to assistive technology; Qt 6.8's
+// QAccessibleAnnouncementEvent can take its place.
+void Form1::announce(const QString& text) {
+    announcer_->announce(text);
+}
+
+void Form1::openMenuBarFromKeyboard() {
+    // F10 does what a lone Alt does: the menu bar takes the keyboard, with
+    // "バージョン情報" highlighted.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QApplication::sendEvent(this, &press);
+    QApplication::sendEvent(this, &release);
 }
 
 char16_t Form1::onTxtMoneyKeyPress(char16_t code) { return digitsOnly(code); }

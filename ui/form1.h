@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace vantorel::ui {
 
+class Announcer;
 class DesktopServices;
 class EntryField;
 class Form2;
@@ -46,6 +47,8 @@ private:
     void onCommand2Click();
     void onCommand3Click();
     void onInfoClick();
+    void openMenuBarFromKeyboard();
+    void announce(const QString& text);
 
     // The entry fields' key press handlers give the character to insert, or 0
     // to discard it; their change handlers give the text's normal form.
@@ -81,7 +84,9 @@ private:
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
+    Announcer* announcer_ = nullptr;
     QPointer<Form2> Form2_;
+    QPointer<QWidget> focusBeforeVersionWindow_;
 };
 
 }  // namespace vantorel::ui

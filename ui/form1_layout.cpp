@@ -75,6 +75,12 @@ Form1::Form1(DesktopServices& services) : services_(services) {
     Picture7->setPicture(artwork(QStringLiteral("icon")));
     buildCommands(Picture1);
 
+    announcer_ = new Announcer(Picture1);
+    QStyle* keyboard = keyboardStyle(this);
+    menuBar()->setStyle(keyboard);
+    for (QPushButton* button : {Command1, Command2, Command3}) {
+        button->setStyle(keyboard);
+    }
     connectHandlers();
     setFocusOrder();
     describeForAssistiveTechnology();
@@ -97,9 +103,11 @@ void Form1::buildInputPanel(QWidget* Frame1) {
     caption(Picture4, QStringLiteral("Label2"), {240, 1440, 1215, 255}, QStringLiteral("期間"), kInputCaption);
     auto* Picture2 = new Panel(Picture4, QStringLiteral("Picture2"), {1680, 1200, 5415, 1095}, colour::kPink, Border::Single);
     Picture2->setToolTip(QStringLiteral("年数及び日数を入力して下さい。片方又は、両方でもｏｋです。"));
+    Picture2->setGroupCaption(QStringLiteral("期間"));
     caption(Picture4, QStringLiteral("Label4"), {240, 3120, 975, 255}, QStringLiteral("為替相場"), kInputCaption);
     auto* Picture6 = new Panel(Picture4, QStringLiteral("Picture6"), {1680, 2880, 5415, 1095}, colour::kPink, Border::Single);
     Picture6->setToolTip(QStringLiteral("始めと終わりの為替相場を入力して下さい。"));
+    Picture6->setGroupCaption(QStringLiteral("為替相場"));
 
     // Each entry field with its caption on the left and its unit on the right.
     const struct {
@@ -208,7 +216,8 @@ void Form1::setFocusOrder() {
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
-    Command2->setFocus();
+    // A keyboard reason, so that the focus ring shows from the start.
+    Command2->setFocus(Qt::TabFocusReason);
 }
 
 void Form1::describeForAssistiveTechnology() {

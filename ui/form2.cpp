@@ -45,10 +45,12 @@ Form2::Form2(DesktopServices& services, QWidget& owner) : services_(services), o
     underlined.setUnderline(true);
     Label1->setFont(underlined);
     Label1->setCursor(handCursor());
+    Label1->makeLink();
     Label1->setAccessibleDescription(QStringLiteral("ホームページを開きます"));
 
     Command1 = makeButton(Picture1, QStringLiteral("Command1"), {4680, 1280, 1095, 375}, QStringLiteral("OK"),
                           kInterfacePoints);
+    Command1->setStyle(keyboardStyle(this));
     Command1->setAutoDefault(true);
     Command1->setDefault(true);
 
@@ -57,7 +59,7 @@ Form2::Form2(DesktopServices& services, QWidget& owner) : services_(services), o
     connect(Label1, &Label::clicked, this, &Form2::onLabel1Click);
     connect(Command1, &QPushButton::clicked, this, &Form2::onCommand1Click);
 
-    Command1->setFocus();
+    Command1->setFocus(Qt::TabFocusReason);
     onForm2Load();
 
     // Transient for the main window: kept with it and out of the task bar.

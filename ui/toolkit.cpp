@@ -7,7 +7,10 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QAccessibleWidget>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QProxyStyle>
+#include <QtWidgets/QStyleOption>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 
@@ -134,6 +137,84 @@ void Panel::paintEvent(QPaintEvent* event) {
     }
 }
 
+namespace {
+
+// A panel with a group caption is a grouping to assistive technology, not a
+// frame: Orca reads a frame as a window of its own.
+// A label that opens something when clicked is a link, with a "click" action,
+// to assistive technology.
+class LinkAccessibility : public QAccessibleWidget {
+public:
+    explicit LinkAccessibility(QWidget* label) : QAccessibleWidget(label, QAccessible::Link) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<QLabel*>(widget())->text() : QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) {
+            emit static_cast<Label*>(widget())->clicked();
+        }
+    }
+};
+
+QAccessibleInterface* accessibilityOf(const QString& className, QObject* object) {
+    auto* widget = static_cast<QWidget*>(object);
+    if (className == QLatin1String("vantorel::ui::Panel")) {
+        const bool group = !widget->accessibleName().isEmpty();
+        return new QAccessibleWidget(widget, group ? QAccessible::Grouping : QAccessible::Pane);
+    }
+    if (className == QLatin1String("vantorel::ui::Label") && widget->property("link").toBool()) {
+        return new LinkAccessibility(widget);
+    }
+    if (className == QLatin1String("vantorel::ui::Announcer")) {
+        return new QAccessibleWidget(widget, QAccessible::Notification);
+    }
+    return nullptr;
+}
+
+void installAccessibility() {
+    static const bool installed = (QAccessible::installFactory(accessibilityOf), true);
+    Q_UNUSED(installed);
+}
+
+// Drops what assistive technology was told of the widget so far, so that the
+// next question makes a new interface with the widget's new role.
+void renewAccessibility(QWidget& widget) {
+    installAccessibility();
+    if (QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(&widget)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+    }
+}
+
+}  // namespace
+
+void Panel::setGroupCaption(const QString& caption) {
+    setAccessibleName(caption);
+    renewAccessibility(*this);
+}
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    installAccessibility();
+    setObjectName(QStringLiteral("announcer"));
+    // One transparent pixel that draws nothing and takes no input.
+    setGeometry(0, 0, 1, 1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void Announcer::announce(const QString& text) {
+    // Only for a listening screen reader: each showing also costs Qt 6.4 a
+    // little memory that it keeps.
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    // Orca reads a notification when it starts showing; a new one each time.
+    hide();
+    setAccessibleName(text);
+    show();
+}
+
 // Frame
 
 Frame::Frame(QWidget* parent, const QString& name, Twips where, const QColor& background) : QFrame(parent) {
@@ -162,6 +243,11 @@ Label::Label(QWidget* parent, const QString& name, Twips where, const QString& c
     setAlignment(style.alignment | Qt::AlignVCenter);
     setTextFormat(Qt::PlainText);
     setMouseTracking(true);
+}
+
+void Label::makeLink() {
+    setProperty("link", true);
+    renewAccessibility(*this);
 }
 
 void Label::setTextColour(const QColor& colour) {
@@ -307,6 +393,42 @@ Line::Line(QWidget* parent, const QString& name, QPoint fromTwips, QPoint toTwip
 void Line::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(role_));
+}
+
+namespace {
+
+class KeyboardStyle : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) {
+            return 1;
+        }
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        if (element == CE_PushButton && (option->state & State_HasFocus)) {
+            // Two pixels of the button's text colour, inside its face: it reads
+            // on the face as the caption does, on every scheme.
+            const QRect ring = option->rect.adjusted(3, 3, -3, -3);
+            painter->save();
+            painter->setPen(QPen(option->palette.color(QPalette::ButtonText), 2));
+            painter->setBrush(Qt::NoBrush);
+            painter->drawRect(QRectF(ring).adjusted(0.5, 0.5, -0.5, -0.5));
+            painter->restore();
+        }
+    }
+};
+
+}  // namespace
+
+QStyle* keyboardStyle(QObject* owner) {
+    auto* style = new KeyboardStyle;
+    style->setParent(owner);
+    return style;
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, Twips where, const QString& caption, qreal points) {

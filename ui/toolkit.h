@@ -63,6 +63,9 @@ class Panel : public QFrame {
 public:
     Panel(QWidget* parent, const QString& name, Twips place, const QColor& background, Border border);
     void setPicture(const QPixmap& picture);
+    // Makes the panel a named group for screen readers, so that the fields
+    // inside it are read with the group's caption.
+    void setGroupCaption(const QString& caption);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -102,6 +105,8 @@ public:
     // without the label taking the keyboard focus.
     void makeCopyable();
     QString selection() const;
+    // Makes the label a link to assistive technology, which can click it.
+    void makeLink();
 
 signals:
     void clicked();
@@ -151,6 +156,21 @@ protected:
 private:
     QPalette::ColorRole role_;
 };
+
+// Tells a screen reader `text` without moving the focus or changing what the
+// window shows: a notification that assistive technology reads as it appears
+// (Qt 6.4 has no announcement event of its own).
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* parent);
+    void announce(const QString& text);
+};
+
+// The style details that keyboard users need on top of the desktop's style:
+// a focus ring on buttons that reads at 3:1 or better on the button's face,
+// and a lone Alt that moves into the menu bar. Owned by `owner`.
+QStyle* keyboardStyle(QObject* owner);
 
 QPushButton* makeButton(QWidget* parent, const QString& name, Twips place, const QString& caption, qreal points);
 // A drop-down list that offers only its entries.
