@@ -8,27 +8,17 @@
 #include <fstream>
 #include <string>
 
+#include "contrast.h"
 #include "ui/form2.h"
 #include "ui/toolkit.h"
 #include "window_driver.h"
 
 using vantorel::ui::Form2;
 using vantorel::ui::testing::WindowDriver;
+using vantorel::ui::testing::contrast;
+using vantorel::ui::testing::luminance;
 
 namespace {
-
-double luminance(QColor c) {
-    const auto channel = [](double v) {
-        v /= 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-
-double contrast(QColor a, QColor b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 // A dark scheme as desktops set one: light text on dark grounds.
 QPalette darkScheme() {

@@ -6,6 +6,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QMenuBar>
 
+#include "contrast.h"
 #include "ui/form2.h"
 #include "window_driver.h"
 
@@ -94,12 +95,8 @@ void KeyboardAndReaderTest::focusRingShowsFromTheStart() {
     const QColor left = image.pixelColor(int(3 * image.devicePixelRatio()) + 1, y);
     QCOMPARE(left.rgb(), ring.rgb());
     const QColor face = clear->palette().color(QPalette::Button);
-    const auto lum = [](QColor c) {
-        const auto ch = [](double v) { v /= 255; return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * ch(c.red()) + 0.7152 * ch(c.green()) + 0.0722 * ch(c.blue());
-    };
-    const double contrast = (std::max(lum(ring), lum(face)) + 0.05) / (std::min(lum(ring), lum(face)) + 0.05);
-    QVERIFY2(contrast >= 3.0, qPrintable(QString::number(contrast)));
+    const double ratio = vantorel::ui::testing::contrast(ring, face);
+    QVERIFY2(ratio >= 3.0, qPrintable(QString::number(ratio)));
 }
 
 void KeyboardAndReaderTest::linkClicksThroughItsAction() {
