@@ -1,10 +1,103 @@
 #include "ui/entry_field.h"
 
+#include <algorithm>
+
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QAccessibleWidget>
 #include <QtWidgets/QMenu>
 
 namespace vantorel::ui {
+
+namespace {
+
+// What a screen reader asks of an entry field: Qt's own answers, except that
+// the text is one run without attributes (Qt 6.4 gives an empty run at every
+// offset, and Orca then reads "110" as "11"), and edits keep the field's rules.
+// QLineEdit's own space between its frame and its text.
+constexpr int kLineEditMargin = 2;
+
+class EntryFieldAccessibility : public QAccessibleWidget,
+                                public QAccessibleTextInterface,
+                                public QAccessibleEditableTextInterface {
+public:
+    explicit EntryFieldAccessibility(EntryField* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+    EntryField* field() const { return static_cast<EntryField*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        if (type == QAccessible::EditableTextInterface) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? field()->text() : QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    // Text
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index == 0 && field()->hasSelectedText()) {
+            *start = field()->selectionStart();
+            *end = field()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { field()->deselect(); }
+    void setSelection(int, int start, int end) override { field()->setSelection(start, end - start); }
+    int cursorPosition() const override { return field()->cursorPosition(); }
+    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return field()->text().mid(start, end - start); }
+    int characterCount() const override { return int(field()->text().size()); }
+    QRect characterRect(int offset) const override {
+        // The text stands right-aligned, short enough never to scroll.
+        const QString shown = field()->text();
+        if (offset < 0 || offset >= shown.size()) {
+            return {};
+        }
+        const QFontMetrics metrics = field()->fontMetrics();
+        const QRect box = field()->contentsRect().marginsRemoved(field()->textMargins());
+        const int left = box.right() - kLineEditMargin - metrics.horizontalAdvance(shown) +
+                         metrics.horizontalAdvance(shown.left(offset));
+        const QRect local(left, box.center().y() - metrics.height() / 2, metrics.horizontalAdvance(shown.mid(offset, 1)),
+                          metrics.height());
+        return QRect(field()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return field()->cursorPositionAt(field()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int) override { field()->setCursorPosition(start); }
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+    // Editable text
+    void deleteText(int start, int end) override { field()->replaceRange(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { field()->replaceRange(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override { field()->replaceRange(start, end, text); }
+};
+
+QAccessibleInterface* entryFieldAccessibility(const QString& className, QObject* object) {
+    if (className == QLatin1String("vantorel::ui::EntryField")) {
+        return new EntryFieldAccessibility(static_cast<EntryField*>(object));
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 EntryField::EntryField(QWidget* parent, const QString& name, Twips where, qreal points, Rules rules)
     : QLineEdit(parent), rules_(std::move(rules)) {
@@ -17,6 +110,20 @@ EntryField::EntryField(QWidget* parent, const QString& name, Twips where, qreal 
     // A drop would be one more way around the limit; the fields take none.
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, &EntryField::onTextChanged);
+    static const bool accessible = (QAccessible::installFactory(entryFieldAccessibility), true);
+    Q_UNUSED(accessible);
+}
+
+void EntryField::replaceRange(int start, int end, const QString& replacement) {
+    const int size = int(text().size());
+    start = std::clamp(start, 0, size);
+    end = std::clamp(end, start, size);
+    setSelection(start, end - start);
+    if (!replacement.isEmpty()) {
+        offer(replacement, Origin::Paste);
+    } else if (end > start) {
+        del();  // the line edit's own deletion, settled like Delete
+    }
 }
 
 void EntryField::empty() {
@@ -35,6 +142,7 @@ QString EntryField::passKeyFilter(const QString& typed) const {
 }
 
 void EntryField::keyPressEvent(QKeyEvent* event) {
+    finishArrival();
     emit keyDown(event->key());
     const QString typed = event->text();
     if (typed.isEmpty()) {
@@ -61,6 +169,7 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
 }
 
 void EntryField::inputMethodEvent(QInputMethodEvent* event) {
+    finishArrival();
     event->accept();
     const QString accepted = passKeyFilter(event->commitString()).remove(QChar(u'\b'));
     if (!accepted.isEmpty()) {
@@ -139,6 +248,40 @@ void EntryField::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
+}
+
+void EntryField::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    // A field reached from the keyboard selects its text, and Qt does that
+    // before it tells assistive technology of the focus. Orca then takes the
+    // selection for the arrival and reads neither the caption nor the role.
+    // Arrive first; select once Qt has reported the focus, or at the next key
+    // if that comes sooner.
+    QFocusEvent arrival(QEvent::FocusIn, Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&arrival);
+    selectOnArrival_ = true;
+    QMetaObject::invokeMethod(this, &EntryField::finishArrival, Qt::QueuedConnection);
+}
+
+void EntryField::finishArrival() {
+    if (selectOnArrival_ && hasFocus() && !hasSelectedText()) {
+        selectAll();
+    }
+    selectOnArrival_ = false;
+}
+
+void EntryField::focusOutEvent(QFocusEvent* event) {
+    selectOnArrival_ = false;
+    QLineEdit::focusOutEvent(event);
+}
+
+void EntryField::mousePressEvent(QMouseEvent* event) {
+    selectOnArrival_ = false;
+    QLineEdit::mousePressEvent(event);
 }
 
 void EntryField::contextMenuEvent(QContextMenuEvent* event) {

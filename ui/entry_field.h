@@ -45,11 +45,18 @@ public:
     // is left to undo.
     void empty();
 
+    // An edit asked for by assistive technology: the text from `start` to
+    // `end` becomes `replacement`, under the same rules as a paste.
+    void replaceRange(int start, int end, const QString& replacement);
+
 signals:
     void keyDown(int key);
     void refused();
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -65,10 +72,12 @@ private:
     void write(const QString& text);
     void pasteFrom(QClipboard::Mode mode);
     void onTextChanged();
+    void finishArrival();
 
     Rules rules_;
     QString settled_;  // what the field showed after the last change was settled
     bool writing_ = false;
+    bool selectOnArrival_ = false;  // reached from the keyboard, text not yet selected
 };
 
 }  // namespace vantorel::ui

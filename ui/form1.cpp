@@ -6,6 +6,7 @@
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 
 #include "core/mask.h"
@@ -56,6 +57,13 @@ void Form1::connectHandlers() {
     connect(Info, &QAction::triggered, this, &Form1::onInfoClick);
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             &Form1::openMenuBarFromKeyboard);
+    // The control the user was last in, not counting the menu bar, which
+    // holds the focus while it is worked from the keyboard.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now != nullptr && isAncestorOf(now) && now != static_cast<QWidget*>(menuBar()) && !menuBar()->isAncestorOf(now)) {
+            lastFocus_ = now;
+        }
+    });
 
     for (EntryField* field : {txtMoney, txtYear, txtNitsu, txtRate, txtKaisi, txtOwari}) {
         connect(field, &EntryField::keyDown, this, [field](int key) { onEntryKeyDown(field, key); });
@@ -135,12 +143,12 @@ void Form1::onInfoClick() {
     // The control that had the focus gets it back when the version window
     // closes; disabling this window would otherwise leave it on the next
     // control that can take it.
-    focusBeforeVersionWindow_ = QApplication::focusWidget();
+    QPointer<QWidget> focusBeforeVersionWindow = lastFocus_;
     setEnabled(false);
     Form2_ = new Form2(services_, *this);
-    connect(Form2_, &QObject::destroyed, this, [this] {
-        if (focusBeforeVersionWindow_ && isAncestorOf(focusBeforeVersionWindow_)) {
-            focusBeforeVersionWindow_->setFocus(Qt::OtherFocusReason);
+    connect(Form2_, &QObject::destroyed, this, [this, focusBeforeVersionWindow] {
+        if (focusBeforeVersionWindow) {
+            focusBeforeVersionWindow->setFocus(Qt::OtherFocusReason);
         }
     });
     Form2_->show();

@@ -86,7 +86,7 @@ private:
     QPushButton* Command3 = nullptr;
     Announcer* announcer_ = nullptr;
     QPointer<Form2> Form2_;
-    QPointer<QWidget> focusBeforeVersionWindow_;
+    QPointer<QWidget> lastFocus_;
 };
 
 }  // namespace vantorel::ui

@@ -32,7 +32,11 @@ Form2::Form2(DesktopServices& services, QWidget& owner) : services_(services), o
     Picture3->setPicture(artwork(QStringLiteral("icon")));
     auto* Picture2 = new Panel(Picture1, QStringLiteral("Picture2"), {1080, 120, 3975, 375}, colour::kGrey, Border::None);
     Picture2->setPicture(artwork(QStringLiteral("version-banner")));
-    new Label(Picture1, QStringLiteral("Label3"), {1080, 720, 735, 255}, QString::fromUtf8(kVersionText), kPlainOnGrey);
+    auto* Label3 = new Label(Picture1, QStringLiteral("Label3"), {1080, 720, 735, 255}, QString::fromUtf8(kVersionText),
+                             kPlainOnGrey);
+    // Orca reads a dialog's loose labels on opening only from three words
+    // up; with the name the banner above shows, the version is read too.
+    Label3->setAccessibleName(QStringLiteral("Vantorel ") + Label3->text());
     new Label(Picture1, QStringLiteral("Label2"), {1920, 720, 3255, 255}, QString::fromUtf8(kCopyrightNotice),
               kPlainOnGrey);
     new Line(Picture1, QStringLiteral("Line1"), {120, 1080}, {5880, 1080}, QPalette::Dark);

@@ -3,6 +3,9 @@
 // focus ring, and the link clicked through its accessible action.
 
 #include <QtGui/QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QtTest/QtTest>
 #include <QtWidgets/QMenuBar>
 
@@ -13,11 +16,59 @@
 using vantorel::ui::Form2;
 using vantorel::ui::testing::WindowDriver;
 
+namespace {
+
+// What the program tells assistive technology, in order: the kind of event,
+// the object's name and, for a showing object, its role.
+struct Heard {
+    QAccessible::Event type;
+    QString name;
+    QAccessible::Role role;
+};
+QList<Heard> heard;
+
+void listen(QAccessibleEvent* event) {
+    QAccessibleInterface* object = event->accessibleInterface();
+    if (object != nullptr) {
+        heard.append({event->type(), object->text(QAccessible::Name), object->role()});
+    }
+}
+
+// A screen reader listening for the length of one test: Qt's accessibility
+// switched on as its desktop bridge does when one starts.
+struct ScreenReader {
+    ScreenReader() {
+        heard.clear();
+        QAccessible::installUpdateHandler(listen);
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
+    }
+    ~ScreenReader() {
+        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+    static QStringList notifications() {
+        QStringList said;
+        for (const Heard& h : heard) {
+            if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification) {
+                said.append(h.name);
+            }
+        }
+        return said;
+    }
+};
+
+}  // namespace
+
 
 class KeyboardAndReaderTest : public QObject {
     Q_OBJECT
 private slots:
     void panelsAreNamedGroups();
+    void outcomesAreAnnounced_data();
+    void outcomesAreAnnounced();
+    void aFieldIsAnnouncedBeforeItsCaretMoves();
+    void versionIsReadWithTheVersionWindow();
+    void fieldsReadAndEditWhole();
     void focusComesBackAfterTheVersionWindow_data();
     void focusComesBackAfterTheVersionWindow();
     void menuBarFromTheKeyboard_data();
@@ -35,19 +86,139 @@ void KeyboardAndReaderTest::panelsAreNamedGroups() {
     }
 }
 
+void KeyboardAndReaderTest::outcomesAreAnnounced_data() {
+    QTest::addColumn<QString>("fill");  // "example", "none" or "huge rate"
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("worked example") << "example" << "Command1"
+        << "外貨に転換 開始時 8,333 ドル、終了時 8,750 ドル、円に転換 962,500 円、運用差益 -37,500 円、"
+           "実質利回り -3.75 ％";
+    QTest::newRow("a value missing") << "none" << "Command1" << "未入力の項目があります";
+    QTest::newRow("a value out of range") << "huge rate" << "Command1" << "範囲外の値があります";
+    QTest::newRow("clear") << "example" << "Command2" << "消去しました";
+}
+
+void KeyboardAndReaderTest::outcomesAreAnnounced() {
+    QFETCH(QString, fill);
+    QFETCH(QString, button);
+    QFETCH(QString, said);
+    WindowDriver ui;
+    if (fill != "none") {
+        ui.typeWorkedExample();
+    }
+    if (fill == "huge rate") {
+        ui.field("txtRate")->clear();
+        ui.type("txtRate", "999.9");
+    }
+    auto* pressed = ui.element<QPushButton>(button);
+    pressed->setFocus();
+    const QImage before = ui.window.grab().toImage();
+    ScreenReader reader;
+    QTest::keyClick(pressed, Qt::Key_Space);
+    QCOMPARE(ScreenReader::notifications(), QStringList{said});
+    // For assistive technology only: the focus stays, and a run refused
+    // for a missing value leaves the window exactly as it was.
+    QCOMPARE(QApplication::focusWidget(), pressed);
+    if (fill == "none") {
+        QCOMPARE(ui.window.grab().toImage(), before);
+    }
+}
+
+void KeyboardAndReaderTest::aFieldIsAnnouncedBeforeItsCaretMoves() {
+    // Orca reads a field's caption only if the focus is the first it hears of it.
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowActive(&ui.window));
+    ui.type("txtYear", "12");
+    ui.type("txtMoney", "1000000");
+    ScreenReader reader;
+    for (const char* next : {"txtYear", "txtNitsu", "txtRate", "txtKaisi", "txtOwari"}) {
+        heard.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ui.element(next));
+        const QString caption = ui.element(next)->accessibleName();
+        auto first = std::find_if(heard.cbegin(), heard.cend(), [&](const Heard& h) { return h.name == caption; });
+        QVERIFY2(first != heard.cend(), next);
+        QCOMPARE(first->type, QAccessible::Focus);
+        if (QString(next) == "txtYear") {
+            // Still all selected on arrival, and a key typed at once replaces it.
+            QTRY_COMPARE(ui.field(next)->selectedText(), QString("12"));
+        }
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), '7');
+    QCOMPARE(ui.field("txtYear")->text(), QString("7"));
+}
+
+void KeyboardAndReaderTest::fieldsReadAndEditWhole() {
+    WindowDriver ui;
+    ui.type("txtKaisi", "110");
+    QAccessibleInterface* field = QAccessible::queryAccessibleInterface(ui.field("txtKaisi"));
+    QAccessibleTextInterface* text = field->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(field->text(QAccessible::Value), QString("110"));
+    // One run of plain text, whatever the offset: Orca splits what it reads
+    // at the runs' ends, and an empty run made it say "11".
+    for (int offset : {0, 2}) {
+        int start = -1;
+        int end = -1;
+        text->attributes(offset, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, 3));
+    }
+    int start = -1;
+    int end = -1;
+    QCOMPARE(text->textAtOffset(2, QAccessible::LineBoundary, &start, &end), QString("110"));
+
+    // Edits from assistive technology keep the field's rules.
+    QAccessibleEditableTextInterface* edit = QAccessible::queryAccessibleInterface(ui.field("txtMoney"))->editableTextInterface();
+    QVERIFY(edit != nullptr);
+    edit->insertText(0, "1234567");
+    QCOMPARE(ui.shown("txtMoney"), QString("1,234,567"));
+    edit->replaceText(0, 9, "12345678901234567890");  // too long for the field: refused whole
+    QCOMPARE(ui.shown("txtMoney"), QString("1,234,567"));
+    edit->deleteText(0, 2);
+    QCOMPARE(ui.shown("txtMoney"), QString("234,567"));
+}
+
+void KeyboardAndReaderTest::versionIsReadWithTheVersionWindow() {
+    // Orca reads a dialog's loose labels of three words or more when it opens.
+    WindowDriver ui;
+    ui.window.findChild<QAction*>("Info")->trigger();
+    Form2* form = ui.window.versionWindow();
+    for (const char* name : {"Label3", "Label2"}) {
+        QAccessibleInterface* label = QAccessible::queryAccessibleInterface(form->findChild<QLabel*>(name));
+        QVERIFY2(label->text(QAccessible::Name).split(' ', Qt::SkipEmptyParts).size() >= 3, name);
+    }
+    QVERIFY(QAccessible::queryAccessibleInterface(form->findChild<QLabel*>("Label3"))
+                ->text(QAccessible::Name)
+                .endsWith(QString::fromUtf8(vantorel::ui::kVersionText)));
+}
+
 void KeyboardAndReaderTest::focusComesBackAfterTheVersionWindow_data() {
+    QTest::addColumn<bool>("byKeyboard");  // through the menu bar, which takes the focus meanwhile
     QTest::addColumn<QString>("how");
-    QTest::newRow("OK") << "click";
-    QTest::newRow("Enter") << "enter";
-    QTest::newRow("close box") << "close";
+    QTest::newRow("OK") << false << "click";
+    QTest::newRow("Enter") << false << "enter";
+    QTest::newRow("close box") << false << "close";
+    QTest::newRow("Alt, Return, Enter") << true << "enter";
 }
 
 void KeyboardAndReaderTest::focusComesBackAfterTheVersionWindow() {
+    QFETCH(bool, byKeyboard);
     QFETCH(QString, how);
     WindowDriver ui;
     QVERIFY(QTest::qWaitForWindowActive(&ui.window));
     ui.element("txtRate")->setFocus();
-    ui.window.findChild<QAction*>("Info")->trigger();
+    if (byKeyboard) {
+        QTest::keyClick(ui.element("txtRate"), Qt::Key_Alt);
+        QTRY_VERIFY(ui.window.findChild<QMenuBar*>()->hasFocus());
+        QTest::keyClick(ui.window.findChild<QMenuBar*>(), Qt::Key_Return);
+    } else {
+        ui.window.findChild<QAction*>("Info")->trigger();
+    }
+    QTRY_VERIFY(ui.window.versionWindow() != nullptr);
     QPointer<Form2> form = ui.window.versionWindow();
     if (how == "click") {
         QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
