@@ -10,6 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(VANTOREL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOREL_DESKTOP_ID));
     vantorel::ui::installQtJapaneseTexts();
+    vantorel::ui::installApplicationStyle();
 
     vantorel::ui::SystemDesktopServices services;
     vantorel::ui::Form1 window(services);

@@ -1,27 +1,21 @@
 #!/usr/bin/env bash
-# Time to the first shown window and peak memory: Vantorel's main window
-# against a one-label Qt program, both under Xvfb, median of N starts each.
+# Start-up, watched from outside: Vantorel against a one-label Qt program,
+# each started as its own process in turn on a private Xvfb and D-Bus session,
+# from exec to the window mapped and painted, and peak memory one second
+# later. Prints the medians and the ratios.
 #
 #   bench/startup.sh [build-dir] [runs]
 set -euo pipefail
 build=$(realpath "${1:-build}")
-runs=${2:-15}
-probe="$build/bench/startup_probe"
-[ -x "$probe" ] || { echo "build $probe first" >&2; exit 1; }
+runs=${2:-21}
+for exe in bench/startup_watch bench/one_label app/vantorel; do
+  [ -x "$build/$exe" ] || { echo "build $build/$exe first" >&2; exit 1; }
+done
 
 export QT_QPA_PLATFORM=xcb
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
-# One line per kind: "<kind> <median ms> <median KiB>".
-cat >"$XDG_RUNTIME_DIR/measure" <<SCRIPT
-median() { sort -n | awk '{ v[NR] = \$1 } END { print v[int((NR + 1) / 2)] }'; }
-for kind in label vantorel; do
-  for ((i = 0; i < $runs; i++)); do "$probe" "\$kind" "\$(date +%s%N)"; done >"\$XDG_RUNTIME_DIR/\$kind"
-  echo "\$kind \$(cut -d' ' -f1 "\$XDG_RUNTIME_DIR/\$kind" | median) \$(cut -d' ' -f2 "\$XDG_RUNTIME_DIR/\$kind" | median)"
-done
-SCRIPT
-xvfb-run -a -s "-screen 0 1280x1024x24" bash "$XDG_RUNTIME_DIR/measure" | awk '
-  { ms[NR] = $2; kb[NR] = $3; printf "%-9s first window %7.1f ms   peak RSS %7d KiB\n", $1, $2, $3 }
-  END { printf "ratio     time %.2fx   memory %.2fx\n", ms[2] / ms[1], kb[2] / kb[1] }'
+xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- \
+  "$build/bench/startup_watch" "$runs" "one label=$build/bench/one_label" "vantorel=$build/app/vantorel"

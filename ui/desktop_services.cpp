@@ -6,24 +6,41 @@
 #include <QtWidgets/QWidget>
 
 #include <canberra.h>
+#include <dlfcn.h>
 
 namespace vantorel::ui {
 
+// The desktop's sound theme, through libcanberra. It is needed only where the
+// platform has no bell, so the library is loaded at the first beep there and
+// never costs the start-up anything.
 struct SystemDesktopServices::SoundTheme {
     SoundTheme() {
-        if (ca_context_create(&context) != CA_SUCCESS) {
+        library = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
+        if (library == nullptr) {
+            return;
+        }
+        auto* create = reinterpret_cast<decltype(&ca_context_create)>(dlsym(library, "ca_context_create"));
+        destroy = reinterpret_cast<decltype(&ca_context_destroy)>(dlsym(library, "ca_context_destroy"));
+        play = reinterpret_cast<decltype(&ca_context_play)>(dlsym(library, "ca_context_play"));
+        if (create == nullptr || destroy == nullptr || play == nullptr || create(&context) != CA_SUCCESS) {
             context = nullptr;
         }
     }
     ~SoundTheme() {
         if (context != nullptr) {
-            ca_context_destroy(context);
+            destroy(context);
+        }
+        if (library != nullptr) {
+            dlclose(library);
         }
     }
     SoundTheme(const SoundTheme&) = delete;
     SoundTheme& operator=(const SoundTheme&) = delete;
 
+    void* library = nullptr;
     ca_context* context = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+    decltype(&ca_context_play) play = nullptr;
 };
 
 SystemDesktopServices::SystemDesktopServices() = default;
@@ -53,7 +70,7 @@ void SystemDesktopServices::beep() {
         soundTheme_ = std::make_unique<SoundTheme>();
     }
     if (soundTheme_->context != nullptr) {
-        ca_context_play(soundTheme_->context, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
+        soundTheme_->play(soundTheme_->context, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
                         "Vantorel rejected the input", nullptr);
     }
 }

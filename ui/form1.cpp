@@ -188,6 +188,16 @@ void Form1::onEntryKeyDown(EntryField* field, int key) {
     }
 }
 
+void Form1::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    // The icon, seven sizes of it for the desktop to choose from, is all the
+    // first paint can do without; it follows straight after.
+    if (!iconGiven_) {
+        iconGiven_ = true;
+        QMetaObject::invokeMethod(this, [this] { setWindowIcon(programIcon()); }, Qt::QueuedConnection);
+    }
+}
+
 void Form1::closeEvent(QCloseEvent* event) {
     // While the version window is open the main window cannot be closed.
     if (!isEnabled()) {

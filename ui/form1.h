@@ -31,6 +31,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Building the window from its table of elements (form1_layout.cpp).
@@ -87,6 +88,7 @@ private:
     Announcer* announcer_ = nullptr;
     QPointer<Form2> Form2_;
     QPointer<QWidget> lastFocus_;
+    bool iconGiven_ = false;
 };
 
 }  // namespace vantorel::ui

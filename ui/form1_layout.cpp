@@ -51,7 +51,6 @@ Label* caption(QWidget* in, const QString& name, Twips place, const QString& tex
 Form1::Form1(DesktopServices& services) : services_(services) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vantorel"));
-    setWindowIcon(programIcon());
     // A fixed single border with a minimize box and no maximize box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);

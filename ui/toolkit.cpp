@@ -5,8 +5,10 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImageReader>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QAccessibleWidget>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QProxyStyle>
@@ -81,9 +83,21 @@ bool installQtJapaneseTexts() {
     return QCoreApplication::installTranslator(translator);
 }
 
+namespace {
+
+// Our own PNGs, read by Qt's built-in reader. Left to detect the format, Qt
+// first loads every image format plugin to ask whether it wants the file.
+QPixmap readPng(const QString& file) {
+    QImageReader reader(QStringLiteral(":/vantorel/%1.png").arg(file), "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImageReader(&reader);
+}
+
+}  // namespace
+
 QPixmap artwork(const QString& name) {
     const bool dense = qApp != nullptr && qApp->devicePixelRatio() > 1.0;
-    QPixmap picture(QStringLiteral(":/vantorel/%1%2.png").arg(name, dense ? QStringLiteral("@2x") : QString()));
+    QPixmap picture = readPng(dense ? name + QStringLiteral("@2x") : name);
     if (dense) {
         picture.setDevicePixelRatio(2.0);
     }
@@ -92,9 +106,8 @@ QPixmap artwork(const QString& name) {
 
 QIcon programIcon() {
     QIcon icon;
-    // The files are read only when a size is asked for.
     for (const char* file : {"icon-16", "icon-24", "icon", "icon-48", "icon@2x", "icon-128", "icon-256"}) {
-        icon.addFile(QStringLiteral(":/vantorel/%1.png").arg(QLatin1String(file)));
+        icon.addPixmap(readPng(QLatin1String(file)));
     }
     return icon;
 }
@@ -399,6 +412,16 @@ namespace {
 
 class KeyboardStyle : public QProxyStyle {
 public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
+        // A menu bar makes the arrow for its overflow button as it is built,
+        // and Qt reads that file by asking every image format plugin,
+        // loading each of them. The menu bar here never overflows.
+        if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
+            return {};
+        }
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                   QStyleHintReturn* returned) const override {
         if (hint == SH_MenuBar_AltKeyNavigation) {
@@ -424,6 +447,10 @@ public:
 };
 
 }  // namespace
+
+void installApplicationStyle() {
+    QApplication::setStyle(new KeyboardStyle);
+}
 
 QStyle* keyboardStyle(QObject* owner) {
     auto* style = new KeyboardStyle;

@@ -171,6 +171,8 @@ public:
 // a focus ring on buttons that reads at 3:1 or better on the button's face,
 // and a lone Alt that moves into the menu bar. Owned by `owner`.
 QStyle* keyboardStyle(QObject* owner);
+// The same for the whole program, set before its first window is built.
+void installApplicationStyle();
 
 QPushButton* makeButton(QWidget* parent, const QString& name, Twips place, const QString& caption, qreal points);
 // A drop-down list that offers only its entries.

@@ -154,7 +154,7 @@ void Form1LayoutTest::loadsTheArtworkAtBothDensities() {
         QCOMPARE(QPixmap(QStringLiteral(":/vantorel/%1@2x.png").arg(picture.name)).size(), picture.size * 2);
     }
     WindowDriver ui;
-    QVERIFY(!ui.window.windowIcon().isNull());
+    QTRY_VERIFY(!ui.window.windowIcon().isNull());  // given once the window is first painted
     QCOMPARE(vantorel::ui::handCursor().hotSpot(), QPoint(13, 9));
 }
 
