@@ -55,6 +55,9 @@ Form1::Form1(DesktopServices& services) : services_(services) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
+    // The menu bar states no font: it takes the interface font, as the
+    // version window's texts do, not whatever the desktop's font is.
+    menuBar()->setFont(designFont(kInterfacePoints));
     Info = menuBar()->addAction(QStringLiteral("バージョン情報"));
     Info->setObjectName(QStringLiteral("Info"));
 
