@@ -78,11 +78,6 @@ Form1::Form1(DesktopServices& services) : services_(services) {
     buildCommands(Picture1);
 
     announcer_ = new Announcer(Picture1);
-    QStyle* keyboard = keyboardStyle(this);
-    menuBar()->setStyle(keyboard);
-    for (QPushButton* button : {Command1, Command2, Command3}) {
-        button->setStyle(keyboard);
-    }
     connectHandlers();
     setFocusOrder();
     describeForAssistiveTechnology();

@@ -54,7 +54,6 @@ Form2::Form2(DesktopServices& services, QWidget& owner) : services_(services), o
 
     Command1 = makeButton(Picture1, QStringLiteral("Command1"), {4680, 1280, 1095, 375}, QStringLiteral("OK"),
                           kInterfacePoints);
-    Command1->setStyle(keyboardStyle(this));
     Command1->setAutoDefault(true);
     Command1->setDefault(true);
 

@@ -449,13 +449,9 @@ public:
 }  // namespace
 
 void installApplicationStyle() {
-    QApplication::setStyle(new KeyboardStyle);
-}
-
-QStyle* keyboardStyle(QObject* owner) {
-    auto* style = new KeyboardStyle;
-    style->setParent(owner);
-    return style;
+    if (dynamic_cast<KeyboardStyle*>(QApplication::style()) == nullptr) {
+        QApplication::setStyle(new KeyboardStyle);
+    }
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, Twips where, const QString& caption, qreal points) {

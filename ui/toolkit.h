@@ -167,11 +167,10 @@ public:
     void announce(const QString& text);
 };
 
-// The style details that keyboard users need on top of the desktop's style:
-// a focus ring on buttons that reads at 3:1 or better on the button's face,
-// and a lone Alt that moves into the menu bar. Owned by `owner`.
-QStyle* keyboardStyle(QObject* owner);
-// The same for the whole program, set before its first window is built.
+// The program's style: the desktop's, with what keyboard users need on top
+// of it: a focus ring on buttons that reads at 3:1 or better on the button's
+// face, and a lone Alt that moves into the menu bar. Set before the first
+// window is built.
 void installApplicationStyle();
 
 QPushButton* makeButton(QWidget* parent, const QString& name, Twips place, const QString& caption, qreal points);

@@ -12,6 +12,7 @@
 
 #include "recording_services.h"
 #include "ui/form1.h"
+#include "ui/toolkit.h"
 
 namespace vantorel::ui::testing {
 
@@ -69,6 +70,10 @@ public:
                 shown("tani1"), shown("tani2")};
     }
 
+    // The program's style, set as main sets it, before the window is built.
+    struct ProgramStyle {
+        ProgramStyle() { installApplicationStyle(); }
+    } programStyle;
     RecordingDesktopServices services;
     Form1 window;
 };
