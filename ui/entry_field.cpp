@@ -102,7 +102,7 @@ QAccessibleInterface* entryFieldAccessibility(const QString& className, QObject*
 EntryField::EntryField(QWidget* parent, const QString& name, Twips where, qreal points, Rules rules)
     : QLineEdit(parent), rules_(std::move(rules)) {
     placeWidget(*this, name, where);
-    setFont(designFont(points));
+    takeFont(*this, designFont(points));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextMargins(0, 0, 0, 0);
     // Digit keys must arrive as plain digits, not as a composing input method's text.

@@ -55,6 +55,9 @@ Form1::Form1(DesktopServices& services) : services_(services) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
+    // Most of the window's texts are at the captions' size: set before the
+    // controls are made, each takes it as it is made, not as a change.
+    setFont(designFont(kCaptionPoints));
     // The menu bar states no font: it takes the interface font, as the
     // version window's texts do, not whatever the desktop's font is.
     menuBar()->setFont(designFont(kInterfacePoints));

@@ -1,13 +1,16 @@
 #include "ui/toolkit.h"
 
+#include <algorithm>
+
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QTranslator>
 #include <QtGui/QClipboard>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
-#include <QtGui/QImageReader>
+#include <QtGui/QIconEngine>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QAccessibleWidget>
 #include <QtWidgets/QComboBox>
@@ -15,6 +18,9 @@
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
+
+#include "ui/embedded_artwork.h"
+#include "ui/program_icon.h"
 
 namespace vantorel::ui {
 
@@ -65,6 +71,12 @@ void placeWidget(QWidget& widget, const QString& name, Twips where) {
     placeInPixels(widget, name, where.toPixels());
 }
 
+void takeFont(QWidget& widget, const QFont& font) {
+    if (widget.font() != font) {
+        widget.setFont(font);
+    }
+}
+
 QFont designFont(qreal points) {
     static const bool registered = (registerFontSubstitutes(), true);
     Q_UNUSED(registered);
@@ -85,35 +97,62 @@ bool installQtJapaneseTexts() {
 
 namespace {
 
-// Our own PNGs, read by Qt's built-in reader. Left to detect the format, Qt
-// first loads every image format plugin to ask whether it wants the file.
-QPixmap readPng(const QString& file) {
-    QImageReader reader(QStringLiteral(":/vantorel/%1.png").arg(file), "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImageReader(&reader);
-}
+// The program's icon at any size, drawn when asked for and kept nowhere: the
+// desktop takes it once, at each of these sizes.
+class DrawnIcon : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        painter->drawImage(rect, drawProgramIcon(std::min(rect.width(), rect.height())));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
+        QImage image = drawProgramIcon(std::min(size.width(), size.height()));
+        // Opaque, so its premultiplied pixels are its plain ones: the form the
+        // X11 icon property is sent in, taken without a further copy.
+        image.reinterpretAsFormat(QImage::Format_ARGB32);
+        return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> sizes;
+        for (int pixels : {16, 24, 32, 48, 64, 128, 256}) {
+            sizes.append(QSize(pixels, pixels));
+        }
+        return sizes;
+    }
+    QIconEngine* clone() const override { return new DrawnIcon; }
+    QString key() const override { return QStringLiteral("vantorel-drawn"); }
+};
 
 }  // namespace
 
-QPixmap artwork(const QString& name) {
-    const bool dense = qApp != nullptr && qApp->devicePixelRatio() > 1.0;
-    QPixmap picture = readPng(dense ? name + QStringLiteral("@2x") : name);
-    if (dense) {
-        picture.setDevicePixelRatio(2.0);
+QImage artworkAt(const QString& name, int density) {
+    QImage picture;
+    if (name == QLatin1String("icon")) {
+        picture = drawProgramIcon(32 * density);
+    } else {
+        for (const EmbeddedPicture& embedded : embeddedPictures()) {
+            if (embedded.density == density && name == QLatin1String(embedded.name)) {
+                // The pixels stay where the program carries them; nothing is copied.
+                picture = QImage(reinterpret_cast<const uchar*>(embedded.pixels), embedded.width, embedded.height,
+                                 QImage::Format_ARGB32_Premultiplied);
+                break;
+            }
+        }
     }
+    picture.setDevicePixelRatio(density);
     return picture;
 }
 
+QImage artwork(const QString& name) {
+    const bool dense = qApp != nullptr && qApp->devicePixelRatio() > 1.0;
+    return artworkAt(name, dense ? 2 : 1);
+}
+
 QIcon programIcon() {
-    QIcon icon;
-    for (const char* file : {"icon-16", "icon-24", "icon", "icon-48", "icon@2x", "icon-128", "icon-256"}) {
-        icon.addPixmap(readPng(QLatin1String(file)));
-    }
-    return icon;
+    return QIcon(new DrawnIcon);
 }
 
 QCursor handCursor() {
-    const QPixmap hand = artwork(QStringLiteral("hand"));
+    const QPixmap hand = QPixmap::fromImage(artwork(QStringLiteral("hand")));
     QPointF fingertip(13, 9);
 #if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
     // Qt 6.4's X11 backend hands the server the image in device pixels but the
@@ -136,7 +175,7 @@ Panel::Panel(QWidget* parent, const QString& name, Twips where, const QColor& ba
     applyBorder(*this, border);
 }
 
-void Panel::setPicture(const QPixmap& picture) {
+void Panel::setPicture(const QImage& picture) {
     picture_ = picture;
     update();
 }
@@ -146,7 +185,7 @@ void Panel::paintEvent(QPaintEvent* event) {
     if (!picture_.isNull()) {
         QPainter painter(this);
         painter.setClipRect(contentsRect());
-        painter.drawPixmap(contentsRect().topLeft(), picture_);
+        painter.drawImage(contentsRect().topLeft(), picture_);
     }
 }
 
@@ -250,7 +289,7 @@ Label::Label(QWidget* parent, const QString& name, Twips where, const QString& c
     fill(*this, style.background);
     setTextColour(style.text);
     if (style.points > 0) {
-        setFont(designFont(style.points));
+        takeFont(*this, designFont(style.points));
     }
     applyBorder(*this, style.border);
     setAlignment(style.alignment | Qt::AlignVCenter);
@@ -458,7 +497,7 @@ QPushButton* makeButton(QWidget* parent, const QString& name, Twips where, const
     auto* button = new QPushButton(caption, parent);
     placeWidget(*button, name, where);
     if (points > 0) {
-        button->setFont(designFont(points));
+        takeFont(*button, designFont(points));
     }
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -469,7 +508,7 @@ QComboBox* makeChoiceList(QWidget* parent, const QString& name, Twips where, con
     auto* list = new QComboBox(parent);
     placeWidget(*list, name, where);
     list->setEditable(false);
-    list->setFont(designFont(points));
+    takeFont(*list, designFont(points));
     list->addItems(entries);
     list->setMaxVisibleItems(static_cast<int>(entries.size()));
     return list;

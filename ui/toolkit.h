@@ -6,7 +6,7 @@
 
 #include <QtGui/QFont>
 #include <QtGui/QIcon>
-#include <QtGui/QPixmap>
+#include <QtGui/QImage>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 
@@ -37,6 +37,11 @@ void placeWidget(QWidget& widget, const QString& name, Twips place);
 // substitutes.
 QFont designFont(qreal points);
 
+// Gives the widget the font unless it has it already from its container. A
+// change of font costs some controls real work: a line edit lays its text out
+// again and a drop-down list builds its list at once, not when first opened.
+void takeFont(QWidget& widget, const QFont& font);
+
 // The size of the toolkit's default interface font, in the design's face:
 // the texts that use it must fit their boxes whatever the desktop's font is.
 constexpr qreal kInterfacePoints = 9;
@@ -48,7 +53,9 @@ bool installQtJapaneseTexts();
 
 // One of the program's pictures (icon, banner, version-banner, hand), sharp at
 // the screen's pixel density.
-QPixmap artwork(const QString& name);
+QImage artwork(const QString& name);
+// The picture at density 1 or 2; null for a name there is no picture of.
+QImage artworkAt(const QString& name, int density);
 // The program's icon at every size a desktop asks for, 16 to 256 pixels.
 QIcon programIcon();
 // The pointing hand over a link, hot spot at the fingertip.
@@ -62,7 +69,7 @@ class Panel : public QFrame {
     Q_OBJECT
 public:
     Panel(QWidget* parent, const QString& name, Twips place, const QColor& background, Border border);
-    void setPicture(const QPixmap& picture);
+    void setPicture(const QImage& picture);
     // Makes the panel a named group for screen readers, so that the fields
     // inside it are read with the group's caption.
     void setGroupCaption(const QString& caption);
@@ -71,7 +78,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap picture_;
+    QImage picture_;
 };
 
 // A borderless frame that reports the mouse moving over it.

@@ -13,10 +13,19 @@
 #include <functional>
 
 #include "ui/colours.h"
+#include "ui/program_icon.h"
 
 namespace {
 
 using namespace vantorel::ui::colour;
+
+bool save(const QImage& image, const QString& path) {
+    if (!image.save(path)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    return true;
+}
 
 // Draws on a canvas of `pixels` at 1x, at the given scale.
 bool draw(const QString& path, QSize pixels, qreal scale, const std::function<void(QPainter&)>& paint) {
@@ -28,21 +37,7 @@ bool draw(const QString& path, QSize pixels, qreal scale, const std::function<vo
     painter.scale(scale, scale);
     paint(painter);
     painter.end();
-    if (!image.save(path)) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        return false;
-    }
-    return true;
-}
-
-// The red staircase on olive; the same polygon as icon.svg.
-void paintIcon(QPainter& p) {
-    p.fillRect(QRectF(0, 0, 32, 32), kOlive);
-    const QPointF stairs[] = {{3, 29}, {3, 23}, {9, 23}, {9, 17}, {15, 17}, {15, 11},
-                              {21, 11}, {21, 5}, {29, 5}, {29, 29}};
-    p.setPen(QPen(kDarkRed, 1));
-    p.setBrush(kRed);
-    p.drawPolygon(stairs, std::size(stairs));
+    return save(image, path);
 }
 
 void paintTitle(QPainter& p, QSizeF size, const QColor& ground, const QColor& ink, int letterPixels) {
@@ -94,7 +89,7 @@ int main(int argc, char** argv) {
     bool ok = true;
     for (int scale : {1, 2}) {
         const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
-        ok &= draw(dir + "icon" + suffix, {32, 32}, scale, paintIcon);
+        ok &= save(vantorel::ui::drawProgramIcon(32 * scale), dir + "icon" + suffix);
         ok &= draw(dir + "banner" + suffix, {146, 50}, scale, [](QPainter& p) {
             paintTitle(p, {146, 50}, kNavy, kYellow, 28);
         });
@@ -105,7 +100,7 @@ int main(int argc, char** argv) {
     }
     // The window icon's and the desktop's other sizes, from the same design.
     for (int pixels : {16, 24, 48, 128, 256}) {
-        ok &= draw(dir + QStringLiteral("icon-%1.png").arg(pixels), {32, 32}, pixels / 32.0, paintIcon);
+        ok &= save(vantorel::ui::drawProgramIcon(pixels), dir + QStringLiteral("icon-%1.png").arg(pixels));
     }
     return ok ? 0 : 1;
 }

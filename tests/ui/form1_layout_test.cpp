@@ -145,14 +145,37 @@ void Form1LayoutTest::namesEveryFieldAndBoxForScreenReaders() {
 }
 
 void Form1LayoutTest::loadsTheArtworkAtBothDensities() {
+    // The program carries its pictures as pixels and draws its icon; both
+    // must stay the committed pictures, which the desktop installs.
     const struct {
         const char* name;
         QSize size;
     } pictures[] = {{"icon", {32, 32}}, {"banner", {146, 50}}, {"version-banner", {268, 29}}, {"hand", {32, 32}}};
+    const QString committed = QStringLiteral(VANTOREL_RESOURCES_DIR "/%1%2.png");
     for (const auto& picture : pictures) {
-        QCOMPARE(QPixmap(QStringLiteral(":/vantorel/%1.png").arg(picture.name)).size(), picture.size);
-        QCOMPARE(QPixmap(QStringLiteral(":/vantorel/%1@2x.png").arg(picture.name)).size(), picture.size * 2);
+        for (int density : {1, 2}) {
+            const QImage shown = vantorel::ui::artworkAt(QLatin1String(picture.name), density);
+            QCOMPARE(shown.size(), picture.size * density);
+            QCOMPARE(shown.devicePixelRatio(), qreal(density));
+            const QImage file(committed.arg(QLatin1String(picture.name), density == 2 ? "@2x" : ""));
+            QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), file.convertToFormat(QImage::Format_ARGB32));
+        }
     }
+    QVERIFY(vantorel::ui::artworkAt(QStringLiteral("nothing"), 1).isNull());
+
+    const QIcon icon = vantorel::ui::programIcon();
+    QList<QSize> sizes;
+    for (int pixels : {16, 24, 32, 48, 64, 128, 256}) {
+        sizes.append(QSize(pixels, pixels));
+        const QString file = pixels == 32 ? QStringLiteral("icon") : pixels == 64 ? QStringLiteral("icon@2x")
+                                                                   : QStringLiteral("icon-%1").arg(pixels);
+        const QImage drawn = icon.pixmap(QSize(pixels, pixels), 1.0).toImage();
+        QImage installed(committed.arg(file, QString()));
+        installed.setDevicePixelRatio(1.0);  // whatever its name says
+        QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32), installed.convertToFormat(QImage::Format_ARGB32));
+    }
+    QCOMPARE(icon.availableSizes(), sizes);
+
     WindowDriver ui;
     QTRY_VERIFY(!ui.window.windowIcon().isNull());  // given once the window is first painted
     QCOMPARE(vantorel::ui::handCursor().hotSpot(), QPoint(13, 9));
