@@ -22,6 +22,7 @@ int main(int argc, char* argv[]) {
 
     vantorel::ui::SystemDesktopServices services;
     vantorel::ui::Form1 window(services);
+    vantorel::ui::prepareFirstPaint(window);
     window.show();
     return QApplication::exec();
 }

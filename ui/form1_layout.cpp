@@ -49,6 +49,7 @@ Label* caption(QWidget* in, const QString& name, Twips place, const QString& tex
 }  // namespace
 
 Form1::Form1(DesktopServices& services) : services_(services) {
+    const ScopedApplicationFont madeInTheDesignFont(designFont(kInterfacePoints));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vantorel"));
     // A fixed single border with a minimize box and no maximize box.

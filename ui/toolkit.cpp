@@ -1,9 +1,12 @@
 #include "ui/toolkit.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QTranslator>
+#include <QtGui/QBackingStore>
 #include <QtGui/QClipboard>
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
@@ -11,9 +14,11 @@
 #include <QtGui/QKeyEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
+#include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QAccessibleWidget>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QProxyStyle>
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QMenu>
@@ -69,6 +74,14 @@ void placeInPixels(QWidget& widget, const QString& name, QRect pixels) {
 
 void placeWidget(QWidget& widget, const QString& name, Twips where) {
     placeInPixels(widget, name, where.toPixels());
+}
+
+ScopedApplicationFont::ScopedApplicationFont(const QFont& font) : before_(QApplication::font()) {
+    QApplication::setFont(font);
+}
+
+ScopedApplicationFont::~ScopedApplicationFont() {
+    QApplication::setFont(before_);
 }
 
 void takeFont(QWidget& widget, const QFont& font) {
@@ -491,6 +504,28 @@ void installApplicationStyle() {
     if (dynamic_cast<KeyboardStyle*>(QApplication::style()) == nullptr) {
         QApplication::setStyle(new KeyboardStyle);
     }
+}
+
+void prepareFirstPaint(QWidget& window) {
+    window.ensurePolished();
+    if (QLayout* layout = window.layout()) {
+        layout->activate();
+    }
+    window.winId();
+    // The X11 store is one picture, made as it is sized; Wayland's buffers,
+    // for one, come into being only as the window paints.
+    QBackingStore* store = window.backingStore();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || store == nullptr) {
+        return;
+    }
+    store->resize(window.size());
+    auto* image = dynamic_cast<QImage*>(store->paintDevice());
+    if (image == nullptr || image->isNull()) {
+        return;
+    }
+    // One call maps in every page of the store, which the first paint fills
+    // whole; page by page, that paint would take a fault for each 4 KiB.
+    madvise(image->bits(), static_cast<size_t>(image->sizeInBytes()), MADV_POPULATE_WRITE);
 }
 
 QPushButton* makeButton(QWidget* parent, const QString& name, Twips where, const QString& caption, qreal points) {

@@ -37,6 +37,22 @@ void placeWidget(QWidget& widget, const QString& name, Twips place);
 // substitutes.
 QFont designFont(qreal points);
 
+// Makes `font` the application's font until the end of the scope, and then
+// gives back the one before. A line edit lays its empty text out in the
+// application's font as it is made, whatever font it is given afterwards:
+// made in the design's font, the fields load no font file the window never
+// shows. Tooltips and menus, made later, keep the desktop's font.
+class ScopedApplicationFont {
+public:
+    explicit ScopedApplicationFont(const QFont& font);
+    ~ScopedApplicationFont();
+    ScopedApplicationFont(const ScopedApplicationFont&) = delete;
+    ScopedApplicationFont& operator=(const ScopedApplicationFont&) = delete;
+
+private:
+    QFont before_;
+};
+
 // Gives the widget the font unless it has it already from its container. A
 // change of font costs some controls real work: a line edit lays its text out
 // again and a drop-down list builds its list at once, not when first opened.
@@ -179,6 +195,11 @@ public:
 // face, and a lone Alt that moves into the menu bar. Set before the first
 // window is built.
 void installApplicationStyle();
+
+// Lays the window out and makes its native window and its backing store,
+// with the store's memory mapped in at once: otherwise the first paint takes
+// a page fault for every 4 KiB it fills. Call just before show().
+void prepareFirstPaint(QWidget& window);
 
 QPushButton* makeButton(QWidget* parent, const QString& name, Twips place, const QString& caption, qreal points);
 // A drop-down list that offers only its entries.

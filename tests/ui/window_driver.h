@@ -19,6 +19,7 @@ namespace vantorel::ui::testing {
 class WindowDriver {
 public:
     WindowDriver() : window(services) {
+        prepareFirstPaint(window);  // as the program shows it
         window.show();
         QApplication::setActiveWindow(&window);
     }
