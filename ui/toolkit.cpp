@@ -125,8 +125,10 @@ public:
         return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        // Largest first: the X11 icon property is gathered size after size
+        // into one array, which then grows in place instead of moving.
         QList<QSize> sizes;
-        for (int pixels : {16, 24, 32, 48, 64, 128, 256}) {
+        for (int pixels : {256, 128, 64, 48, 32, 24, 16}) {
             sizes.append(QSize(pixels, pixels));
         }
         return sizes;

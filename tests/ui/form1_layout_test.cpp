@@ -174,6 +174,7 @@ void Form1LayoutTest::loadsTheArtworkAtBothDensities() {
         installed.setDevicePixelRatio(1.0);  // whatever its name says
         QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32), installed.convertToFormat(QImage::Format_ARGB32));
     }
+    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() > b.width(); });
     QCOMPARE(icon.availableSizes(), sizes);
 
     WindowDriver ui;
