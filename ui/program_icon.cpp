@@ -14,7 +14,6 @@ QImage drawProgramIcon(int pixels) {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, pixels > kDesignUnits);
-    painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(pixels / kDesignUnits, pixels / kDesignUnits);
     painter.fillRect(QRectF(0, 0, kDesignUnits, kDesignUnits), colour::kOlive);
     // The same polygon as icon.svg.

@@ -165,7 +165,7 @@ void Form1LayoutTest::loadsTheArtworkAtBothDensities() {
 
     const QIcon icon = vantorel::ui::programIcon();
     QList<QSize> sizes;
-    for (int pixels : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int pixels : {256, 128, 64, 48, 32, 24, 16}) {  // largest first
         sizes.append(QSize(pixels, pixels));
         const QString file = pixels == 32 ? QStringLiteral("icon") : pixels == 64 ? QStringLiteral("icon@2x")
                                                                    : QStringLiteral("icon-%1").arg(pixels);
@@ -174,7 +174,6 @@ void Form1LayoutTest::loadsTheArtworkAtBothDensities() {
         installed.setDevicePixelRatio(1.0);  // whatever its name says
         QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32), installed.convertToFormat(QImage::Format_ARGB32));
     }
-    std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() > b.width(); });
     QCOMPARE(icon.availableSizes(), sizes);
 
     WindowDriver ui;
