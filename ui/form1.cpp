@@ -194,7 +194,7 @@ void Form1::paintEvent(QPaintEvent* event) {
     // first paint can do without; it follows straight after.
     if (!iconGiven_) {
         iconGiven_ = true;
-        QMetaObject::invokeMethod(this, [this] { setWindowIcon(programIcon()); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this] { giveWindowIcon(*this); }, Qt::QueuedConnection);
     }
 }
 

@@ -128,7 +128,7 @@ public:
         // Largest first: the X11 icon property is gathered size after size
         // into one array, which then grows in place instead of moving.
         QList<QSize> sizes;
-        for (int pixels : {256, 128, 64, 48, 32, 24, 16}) {
+        for (int pixels : kProgramIconSizes) {
             sizes.append(QSize(pixels, pixels));
         }
         return sizes;

@@ -74,6 +74,10 @@ QImage artwork(const QString& name);
 QImage artworkAt(const QString& name, int density);
 // The program's icon at every size a desktop asks for, 16 to 256 pixels.
 QIcon programIcon();
+// Hands the window's icon, at every size, to the desktop: on X11 straight
+// into the window's icon property, a strip at a time, leaving Qt's own icon
+// of the window unset; elsewhere as Qt's window icon.
+void giveWindowIcon(QWidget& window);
 // The pointing hand over a link, hot spot at the fingertip.
 QCursor handCursor();
 

@@ -2,11 +2,17 @@
 // the design's colours where the design puts them. With -save <path> it saves
 // the worked example's picture there, for the README.
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+
 #include <QtGui/QImage>
 #include <QtGui/QScreen>
 #include <QtTest/QtTest>
 
 #include "ui/form2.h"
+#include "ui/program_icon.h"
 #include "window_driver.h"
 
 using vantorel::ui::testing::WindowDriver;
@@ -44,6 +50,28 @@ int placesWith(const QImage& image, QPoint from, QPoint step, int length, QPoint
     return found;
 }
 
+// A window's _NET_WM_ICON as the server holds it: 32-bit values, empty when unset.
+QList<quint32> iconProperty(QWidget* window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    const char name[] = "_NET_WM_ICON";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->winId()), atom->atom, XCB_ATOM_CARDINAL,
+                         0, 1 << 20),
+        nullptr);
+    QList<quint32> values;
+    if (reply != nullptr && reply->format == 32) {
+        values.resize(xcb_get_property_value_length(reply) / 4);
+        std::memcpy(values.data(), xcb_get_property_value(reply), values.size() * 4);
+    }
+    std::free(reply);
+    std::free(atom);
+    return values;
+}
+
 }  // namespace
 
 class RenderTest : public QObject {
@@ -54,6 +82,7 @@ private slots:
     void workedExampleRendersItsResults();
     void buttonFrameKeepsItsFourEdges();
     void separatorKeepsBothStrokes();
+    void windowIconHoldsEverySizeAsDrawn();
 };
 
 void RenderTest::mainWindowShowsTheDesignColours_data() {
@@ -168,6 +197,29 @@ void RenderTest::separatorKeepsBothStrokes() {
         }
     }
     QVERIFY(firstDark >= 0 && firstLight > firstDark);
+}
+
+void RenderTest::windowIconHoldsEverySizeAsDrawn() {
+    WindowDriver ui;
+    QList<quint32> property;
+    QTRY_VERIFY((property = iconProperty(&ui.window)).size() > 0);
+    qsizetype at = 0;
+    for (const int pixels : vantorel::ui::kProgramIconSizes) {
+        QVERIFY(at + 2 <= property.size());
+        QCOMPARE(property[at], quint32(pixels));
+        QCOMPARE(property[at + 1], quint32(pixels));
+        at += 2;
+        const QImage drawn = vantorel::ui::drawProgramIcon(pixels).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(at + pixels * pixels <= property.size());
+        for (int y = 0; y < pixels; ++y) {
+            const auto* row = reinterpret_cast<const quint32*>(drawn.constScanLine(y));
+            if (!std::equal(row, row + pixels, property.constBegin() + at + qsizetype(y) * pixels)) {
+                QFAIL(qPrintable(QStringLiteral("row %1 of the %2 px icon differs").arg(y).arg(pixels)));
+            }
+        }
+        at += qsizetype(pixels) * pixels;
+    }
+    QCOMPARE(at, property.size());
 }
 
 int main(int argc, char* argv[]) {
