@@ -9,6 +9,7 @@
 #include <QtGui/QBackingStore>
 #include <QtGui/QClipboard>
 #include <QtGui/QCursor>
+#include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIconEngine>
 #include <QtGui/QKeyEvent>
@@ -37,13 +38,23 @@ namespace {
 
 const QString kDesignFace = QStringLiteral("ＭＳ Ｐゴシック");
 
-void registerFontSubstitutes() {
+// The design's face if the system has it, else the first of its substitutes
+// that it has: asked for a face it lacks, Qt has fontconfig sort every font
+// for a stand-in for each script in the text, before it reaches the
+// substitutes, which costs milliseconds at start-up.
+QString installedDesignFace() {
     // Proportional Gothic faces first, as the design's face is proportional.
     const QStringList gothic{QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),
                              QStringLiteral("VL PGothic"), QStringLiteral("Noto Sans CJK JP"),
                              QStringLiteral("IPAGothic"), QStringLiteral("TakaoPGothic")};
     QFont::insertSubstitutions(kDesignFace, gothic);
     QFont::insertSubstitutions(QStringLiteral("MS PGothic"), gothic);
+    for (const QString& face : QStringList{kDesignFace, QStringLiteral("MS PGothic")} + gothic) {
+        if (QFontDatabase::hasFamily(face)) {
+            return face;
+        }
+    }
+    return kDesignFace;  // left to Qt's own stand-ins
 }
 
 void applyBorder(QFrame& frame, Border border) {
@@ -91,9 +102,8 @@ void takeFont(QWidget& widget, const QFont& font) {
 }
 
 QFont designFont(qreal points) {
-    static const bool registered = (registerFontSubstitutes(), true);
-    Q_UNUSED(registered);
-    QFont font(kDesignFace);
+    static const QString face = installedDesignFace();
+    QFont font(face);
     font.setPointSizeF(points);
     return font;
 }

@@ -32,9 +32,9 @@ struct Twips {
 void placeWidget(QWidget& widget, const QString& name, Twips place);
 
 
-// "ＭＳ Ｐゴシック" at the given size. Linux has no such face; the first use
-// registers proportional Japanese Gothic faces that Debian ships as its
-// substitutes.
+// "ＭＳ Ｐゴシック" at the given size. Linux seldom has that face; then the
+// font names the first of the proportional Japanese Gothic faces that Debian
+// ships that is installed, and these stay registered as its substitutes.
 QFont designFont(qreal points);
 
 // Makes `font` the application's font until the end of the scope, and then
