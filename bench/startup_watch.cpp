@@ -27,6 +27,7 @@
 #include <string>
 #include <thread>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -204,16 +205,31 @@ int main(int argc, char* argv[]) {
         }
         return median(values);
     };
-    std::printf("median of %d starts each     mapped    painted    peak RSS   private    file-backed\n", runs);
-    for (const Program& p : programs) {
-        std::printf("%-26s %7.1f ms %7.1f ms %8ld KiB %6ld KiB %7ld KiB\n", p.name.c_str(), pick(p, &Start::mappedMs),
-                    pick(p, &Start::paintedMs), pick(p, &Start::peakKiB), pick(p, &Start::anonKiB),
-                    pick(p, &Start::fileKiB));
-    }
-    const Program& base = programs.front();
+    // Each program against each one named before it.
+    std::vector<std::pair<std::string, std::pair<const Program*, const Program*>>> ratios;
     for (std::size_t i = 1; i < programs.size(); ++i) {
-        const Program& p = programs[i];
-        std::printf("%-26s %7.2fx   %7.2fx   %8.2fx     %6.2fx     %7.2fx\n", (p.name + " / " + base.name).c_str(),
+        for (std::size_t j = 0; j < i; ++j) {
+            ratios.push_back({programs[i].name + " / " + programs[j].name, {&programs[i], &programs[j]}});
+        }
+    }
+    int width = 24;
+    for (const Program& p : programs) {
+        width = std::max(width, static_cast<int>(p.name.size()));
+    }
+    for (const auto& [label, pair] : ratios) {
+        width = std::max(width, static_cast<int>(label.size()));
+    }
+    std::printf("%-*s    mapped    painted    peak RSS   private    file-backed\n", width,
+                ("median of " + std::to_string(runs) + " starts each").c_str());
+    for (const Program& p : programs) {
+        std::printf("%-*s %7.1f ms %7.1f ms %8ld KiB %6ld KiB %7ld KiB\n", width, p.name.c_str(),
+                    pick(p, &Start::mappedMs), pick(p, &Start::paintedMs), pick(p, &Start::peakKiB),
+                    pick(p, &Start::anonKiB), pick(p, &Start::fileKiB));
+    }
+    for (const auto& [label, pair] : ratios) {
+        const Program& p = *pair.first;
+        const Program& base = *pair.second;
+        std::printf("%-*s %7.2fx   %7.2fx   %8.2fx     %6.2fx     %7.2fx\n", width, label.c_str(),
                     pick(p, &Start::mappedMs) / pick(base, &Start::mappedMs),
                     pick(p, &Start::paintedMs) / pick(base, &Start::paintedMs),
                     double(pick(p, &Start::peakKiB)) / double(pick(base, &Start::peakKiB)),
