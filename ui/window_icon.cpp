@@ -1,7 +1,9 @@
 // The main window's icon on X11, written by hand: Qt gathers every size into
 // one array before it sends any, a copy of each picture and about 360 KiB of
-// array held at once. Here each size goes to the window's property a strip at
-// a time, so no more than one strip is ever held.
+// array held at once. Here each size goes to the server a strip at a time, so
+// no more than one strip is ever held. The strips gather in a property of our
+// own, which then trades places with the icon property in one step: a task
+// bar that watches the icon sees it change once, never half written.
 
 #include <xcb/xcb.h>
 
@@ -35,8 +37,10 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
 void giveWindowIcon(QWidget& window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 == nullptr ? nullptr : x11->connection();
-    const xcb_atom_t property = connection == nullptr ? xcb_atom_t(XCB_ATOM_NONE) : internAtom(connection, "_NET_WM_ICON");
-    if (property == XCB_ATOM_NONE) {
+    const xcb_atom_t icon = connection == nullptr ? xcb_atom_t(XCB_ATOM_NONE) : internAtom(connection, "_NET_WM_ICON");
+    const xcb_atom_t gathering =
+        icon == XCB_ATOM_NONE ? xcb_atom_t(XCB_ATOM_NONE) : internAtom(connection, "_VANTOREL_ICON_STRIPS");
+    if (gathering == XCB_ATOM_NONE) {
         window.setWindowIcon(programIcon());
         return;
     }
@@ -46,17 +50,22 @@ void giveWindowIcon(QWidget& window) {
     uint8_t mode = XCB_PROP_MODE_REPLACE;
     for (const int pixels : kProgramIconSizes) {
         const uint32_t size[] = {static_cast<uint32_t>(pixels), static_cast<uint32_t>(pixels)};
-        xcb_change_property(connection, mode, id, property, XCB_ATOM_CARDINAL, 32, 2, size);
+        xcb_change_property(connection, mode, id, gathering, XCB_ATOM_CARDINAL, 32, 2, size);
         mode = XCB_PROP_MODE_APPEND;
         const int rowsPerStrip = std::max(1, kStripPixels / pixels);
         for (int top = 0; top < pixels; top += rowsPerStrip) {
             const QImage strip = drawProgramIconRows(pixels, top, std::min(rowsPerStrip, pixels - top));
             // Opaque, so its premultiplied pixels are the plain ones; 32-bit
             // values go in this client's byte order and the server turns them.
-            xcb_change_property(connection, mode, id, property, XCB_ATOM_CARDINAL, 32,
+            xcb_change_property(connection, mode, id, gathering, XCB_ATOM_CARDINAL, 32,
                                 static_cast<uint32_t>(strip.width() * strip.height()), strip.constBits());
         }
     }
+    // Both properties must exist to trade places; an empty icon reads as none.
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, icon, XCB_ATOM_CARDINAL, 32, 0, nullptr);
+    const xcb_atom_t pair[] = {icon, gathering};
+    xcb_rotate_properties(connection, id, 2, 1, pair);
+    xcb_delete_property(connection, id, gathering);
     xcb_flush(connection);
 }
 

@@ -200,9 +200,32 @@ void RenderTest::separatorKeepsBothStrokes() {
 }
 
 void RenderTest::windowIconHoldsEverySizeAsDrawn() {
-    WindowDriver ui;
+    WindowDriver ui;  // shown, but not yet painted: the icon follows the first paint
+    // Watched as a task bar watches it, from a connection of its own.
+    xcb_connection_t* watcher = xcb_connect(nullptr, nullptr);
+    QVERIFY(!xcb_connection_has_error(watcher));
+    const auto id = static_cast<xcb_window_t>(ui.window.winId());
+    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_request_check(watcher, xcb_change_window_attributes_checked(watcher, id, XCB_CW_EVENT_MASK, &mask));
+
     QList<quint32> property;
     QTRY_VERIFY((property = iconProperty(&ui.window)).size() > 0);
+    // The icon changes whole, never seen half written: one change that makes
+    // the property and one that fills it.
+    const char name[] = "_NET_WM_ICON";
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(watcher, xcb_intern_atom(watcher, 1, sizeof name - 1, name), nullptr);
+    int changes = 0;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(watcher)) {
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+            reinterpret_cast<xcb_property_notify_event_t*>(event)->atom == atom->atom) {
+            ++changes;
+        }
+        std::free(event);
+    }
+    std::free(atom);
+    xcb_disconnect(watcher);
+    QVERIFY2(changes >= 1 && changes <= 2, qPrintable(QStringLiteral("%1 changes").arg(changes)));
     qsizetype at = 0;
     for (const int pixels : vantorel::ui::kProgramIconSizes) {
         QVERIFY(at + 2 <= property.size());
