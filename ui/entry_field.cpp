@@ -11,12 +11,12 @@ namespace vantorel::ui {
 
 namespace {
 
-// What a screen reader asks of an entry field: Qt's own answers, except that
-// the text is one run without attributes (Qt 6.4 gives an empty run at every
-// offset, and Orca then reads "110" as "11"), and edits keep the field's rules.
 // QLineEdit's own space between its frame and its text.
 constexpr int kLineEditMargin = 2;
 
+// What a screen reader asks of an entry field: Qt's own answers, except that
+// the text is one run without attributes (Qt 6.4 gives an empty run at every
+// offset, and Orca then reads "110" as "11"), and edits keep the field's rules.
 class EntryFieldAccessibility : public QAccessibleWidget,
                                 public QAccessibleTextInterface,
                                 public QAccessibleEditableTextInterface {

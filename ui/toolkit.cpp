@@ -216,8 +216,6 @@ void Panel::paintEvent(QPaintEvent* event) {
 
 namespace {
 
-// A panel with a group caption is a grouping to assistive technology, not a
-// frame: Orca reads a frame as a window of its own.
 // A label that opens something when clicked is a link, with a "click" action,
 // to assistive technology.
 class LinkAccessibility : public QAccessibleWidget {
@@ -236,6 +234,8 @@ public:
 
 QAccessibleInterface* accessibilityOf(const QString& className, QObject* object) {
     auto* widget = static_cast<QWidget*>(object);
+    // A panel with a group caption is a grouping to assistive technology, not
+    // a frame: Orca reads a frame as a window of its own.
     if (className == QLatin1String("vantorel::ui::Panel")) {
         const bool group = !widget->accessibleName().isEmpty();
         return new QAccessibleWidget(widget, group ? QAccessible::Grouping : QAccessible::Pane);

@@ -23,10 +23,12 @@ namespace {
 
 constexpr int kStripPixels = 4096;  // 16 KiB a strip
 
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    const auto length = static_cast<uint16_t>(std::strlen(name));
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr);
+xcb_intern_atom_cookie_t askForAtom(xcb_connection_t* connection, const char* name) {
+    return xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+}
+
+xcb_atom_t atomFrom(xcb_connection_t* connection, xcb_intern_atom_cookie_t asked) {
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, asked, nullptr);
     const xcb_atom_t atom = reply == nullptr ? xcb_atom_t(XCB_ATOM_NONE) : reply->atom;
     std::free(reply);
     return atom;
@@ -37,10 +39,16 @@ xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
 void giveWindowIcon(QWidget& window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 == nullptr ? nullptr : x11->connection();
-    const xcb_atom_t icon = connection == nullptr ? xcb_atom_t(XCB_ATOM_NONE) : internAtom(connection, "_NET_WM_ICON");
-    const xcb_atom_t gathering =
-        icon == XCB_ATOM_NONE ? xcb_atom_t(XCB_ATOM_NONE) : internAtom(connection, "_VANTOREL_ICON_STRIPS");
-    if (gathering == XCB_ATOM_NONE) {
+    if (connection == nullptr) {
+        window.setWindowIcon(programIcon());
+        return;
+    }
+    // Both names asked for before either answer is awaited: one round trip.
+    const xcb_intern_atom_cookie_t askedIcon = askForAtom(connection, "_NET_WM_ICON");
+    const xcb_intern_atom_cookie_t askedStrips = askForAtom(connection, "_VANTOREL_ICON_STRIPS");
+    const xcb_atom_t icon = atomFrom(connection, askedIcon);
+    const xcb_atom_t gathering = atomFrom(connection, askedStrips);
+    if (icon == XCB_ATOM_NONE || gathering == XCB_ATOM_NONE) {
         window.setWindowIcon(programIcon());
         return;
     }

@@ -50,17 +50,23 @@ int placesWith(const QImage& image, QPoint from, QPoint step, int length, QPoint
     return found;
 }
 
+xcb_atom_t iconAtom(xcb_connection_t* connection) {
+    const char name[] = "_NET_WM_ICON";
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+}
+
 // A window's _NET_WM_ICON as the server holds it: 32-bit values, empty when unset.
 QList<quint32> iconProperty(QWidget* window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11->connection();
-    const char name[] = "_NET_WM_ICON";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         connection,
-        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->winId()), atom->atom, XCB_ATOM_CARDINAL,
-                         0, 1 << 20),
+        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->winId()), iconAtom(connection),
+                         XCB_ATOM_CARDINAL, 0, 1 << 20),
         nullptr);
     QList<quint32> values;
     if (reply != nullptr && reply->format == 32) {
@@ -68,7 +74,6 @@ QList<quint32> iconProperty(QWidget* window) {
         std::memcpy(values.data(), xcb_get_property_value(reply), values.size() * 4);
     }
     std::free(reply);
-    std::free(atom);
     return values;
 }
 
@@ -212,18 +217,15 @@ void RenderTest::windowIconHoldsEverySizeAsDrawn() {
     QTRY_VERIFY((property = iconProperty(&ui.window)).size() > 0);
     // The icon changes whole, never seen half written: one change that makes
     // the property and one that fills it.
-    const char name[] = "_NET_WM_ICON";
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(watcher, xcb_intern_atom(watcher, 1, sizeof name - 1, name), nullptr);
+    const xcb_atom_t icon = iconAtom(watcher);
     int changes = 0;
     while (xcb_generic_event_t* event = xcb_poll_for_event(watcher)) {
         if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
-            reinterpret_cast<xcb_property_notify_event_t*>(event)->atom == atom->atom) {
+            reinterpret_cast<xcb_property_notify_event_t*>(event)->atom == icon) {
             ++changes;
         }
         std::free(event);
     }
-    std::free(atom);
     xcb_disconnect(watcher);
     QVERIFY2(changes >= 1 && changes <= 2, qPrintable(QStringLiteral("%1 changes").arg(changes)));
     qsizetype at = 0;
