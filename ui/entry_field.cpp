@@ -4,100 +4,12 @@
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
-#include <QtWidgets/QAccessibleWidget>
 #include <QtWidgets/QMenu>
 
+#include "ui/accessibility.h"
+#include "ui/fonts.h"
+
 namespace vantorel::ui {
-
-namespace {
-
-// QLineEdit's own space between its frame and its text.
-constexpr int kLineEditMargin = 2;
-
-// What a screen reader asks of an entry field: Qt's own answers, except that
-// the text is one run without attributes (Qt 6.4 gives an empty run at every
-// offset, and Orca then reads "110" as "11"), and edits keep the field's rules.
-class EntryFieldAccessibility : public QAccessibleWidget,
-                                public QAccessibleTextInterface,
-                                public QAccessibleEditableTextInterface {
-public:
-    explicit EntryFieldAccessibility(EntryField* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
-
-    EntryField* field() const { return static_cast<EntryField*>(widget()); }
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) {
-            return static_cast<QAccessibleTextInterface*>(this);
-        }
-        if (type == QAccessible::EditableTextInterface) {
-            return static_cast<QAccessibleEditableTextInterface*>(this);
-        }
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Value ? field()->text() : QAccessibleWidget::text(t);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.editable = true;
-        s.selectableText = true;
-        return s;
-    }
-
-    // Text
-    void selection(int index, int* start, int* end) const override {
-        *start = *end = 0;
-        if (index == 0 && field()->hasSelectedText()) {
-            *start = field()->selectionStart();
-            *end = field()->selectionEnd();
-        }
-    }
-    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
-    void addSelection(int start, int end) override { setSelection(0, start, end); }
-    void removeSelection(int) override { field()->deselect(); }
-    void setSelection(int, int start, int end) override { field()->setSelection(start, end - start); }
-    int cursorPosition() const override { return field()->cursorPosition(); }
-    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
-    QString text(int start, int end) const override { return field()->text().mid(start, end - start); }
-    int characterCount() const override { return int(field()->text().size()); }
-    QRect characterRect(int offset) const override {
-        // The text stands right-aligned, short enough never to scroll.
-        const QString shown = field()->text();
-        if (offset < 0 || offset >= shown.size()) {
-            return {};
-        }
-        const QFontMetrics metrics = field()->fontMetrics();
-        const QRect box = field()->contentsRect().marginsRemoved(field()->textMargins());
-        const int left = box.right() - kLineEditMargin - metrics.horizontalAdvance(shown) +
-                         metrics.horizontalAdvance(shown.left(offset));
-        const QRect local(left, box.center().y() - metrics.height() / 2, metrics.horizontalAdvance(shown.mid(offset, 1)),
-                          metrics.height());
-        return QRect(field()->mapToGlobal(local.topLeft()), local.size());
-    }
-    int offsetAtPoint(const QPoint& point) const override {
-        return field()->cursorPositionAt(field()->mapFromGlobal(point));
-    }
-    void scrollToSubstring(int start, int) override { field()->setCursorPosition(start); }
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return QString();
-    }
-
-    // Editable text
-    void deleteText(int start, int end) override { field()->replaceRange(start, end, QString()); }
-    void insertText(int offset, const QString& text) override { field()->replaceRange(offset, offset, text); }
-    void replaceText(int start, int end, const QString& text) override { field()->replaceRange(start, end, text); }
-};
-
-QAccessibleInterface* entryFieldAccessibility(const QString& className, QObject* object) {
-    if (className == QLatin1String("vantorel::ui::EntryField")) {
-        return new EntryFieldAccessibility(static_cast<EntryField*>(object));
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 EntryField::EntryField(QWidget* parent, const QString& name, Twips where, qreal points, Rules rules)
     : QLineEdit(parent), rules_(std::move(rules)) {
@@ -110,8 +22,7 @@ EntryField::EntryField(QWidget* parent, const QString& name, Twips where, qreal 
     // A drop would be one more way around the limit; the fields take none.
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, &EntryField::onTextChanged);
-    static const bool accessible = (QAccessible::installFactory(entryFieldAccessibility), true);
-    Q_UNUSED(accessible);
+    installAccessibility();
 }
 
 void EntryField::replaceRange(int start, int end, const QString& replacement) {
@@ -287,8 +198,9 @@ void EntryField::mousePressEvent(QMouseEvent* event) {
 void EntryField::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Qt's menu names its actions only by their texts, which end in a tab and
-    // the action's shortcut; the shortcuts are what tell them apart.
+    // Qt 6.4's menu names its actions only by their texts, which end in a tab
+    // and the action's shortcut; the shortcuts are what tell them apart.
+    // Re-check with each newer Qt: once it names them itself, use its names.
     const struct {
         QKeySequence::StandardKey key;
         const char* name;

@@ -23,7 +23,7 @@
 
 #include <functional>
 
-#include "ui/toolkit.h"
+#include "ui/geometry.h"
 
 namespace vantorel::ui {
 

@@ -11,11 +11,12 @@
 
 #include "core/mask.h"
 #include "core/simulation.h"
+#include "ui/accessibility.h"
 #include "ui/desktop_services.h"
 #include "ui/entry_field.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
-#include "ui/toolkit.h"
+#include "ui/result_box.h"
 
 namespace vantorel::ui {
 
@@ -106,7 +107,7 @@ void Form1::onCommand1Click() {
     rimawari->setText(textOf(outcome.yieldText));
     // The results as the window shows them, captions and units included; an
     // amount shown empty is zero.
-    const auto said = [](const Label* box) { return box->text().isEmpty() ? QStringLiteral("0") : box->text(); };
+    const auto said = [](const ResultBox* box) { return box->text().isEmpty() ? QStringLiteral("0") : box->text(); };
     announce(QStringLiteral("外貨に転換 開始時 %1 %2、終了時 %3 %4、円に転換 %5 円、運用差益 %6 円、実質利回り %7 ％")
                  .arg(said(kaisi), tani1->text(), said(owari), tani2->text(), said(ennitenkan), said(saeki),
                       said(rimawari)));
@@ -119,7 +120,7 @@ void Form1::onCommand2Click() {
                               txtNitsu->text().isEmpty() && txtRate->text().isEmpty() &&
                               txtKaisi->text().isEmpty() && txtOwari->text().isEmpty();
     if (entriesEmpty) {
-        for (const Label* box : {kaisi, owari, ennitenkan, saeki, rimawari}) {
+        for (const ResultBox* box : {kaisi, owari, ennitenkan, saeki, rimawari}) {
             if (!box->text().isEmpty()) {
                 break;
             }
@@ -129,7 +130,7 @@ void Form1::onCommand2Click() {
     for (EntryField* field : {txtMoney, txtYear, txtNitsu, txtRate, txtKaisi, txtOwari}) {
         field->empty();
     }
-    for (Label* box : {kaisi, owari, ennitenkan, saeki, rimawari, tani1, tani2}) {
+    for (ResultBox* box : {kaisi, owari, ennitenkan, saeki, rimawari, tani1, tani2}) {
         box->clear();
     }
     announce(QStringLiteral("消去しました"));
@@ -154,8 +155,7 @@ void Form1::onInfoClick() {
     Form2_->show();
 }
 
-// The one way the main window speaks to assistive technology; Qt 6.8's
-// QAccessibleAnnouncementEvent can take its place.
+// The one way the main window speaks to assistive technology.
 void Form1::announce(const QString& text) {
     announcer_->announce(text);
 }
@@ -185,16 +185,6 @@ void Form1::onEntryKeyDown(EntryField* field, int key) {
     // acts on the empty text.
     if (key == Qt::Key_Delete) {
         field->empty();
-    }
-}
-
-void Form1::paintEvent(QPaintEvent* event) {
-    QMainWindow::paintEvent(event);
-    // The icon, seven sizes of it for the desktop to choose from, is all the
-    // first paint can do without; it follows straight after.
-    if (!iconGiven_) {
-        iconGiven_ = true;
-        QMetaObject::invokeMethod(this, [this] { giveWindowIcon(*this); }, Qt::QueuedConnection);
     }
 }
 

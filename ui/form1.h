@@ -18,7 +18,7 @@ class Announcer;
 class DesktopServices;
 class EntryField;
 class Form2;
-class Label;
+class ResultBox;
 
 class Form1 : public QMainWindow {
     Q_OBJECT
@@ -31,7 +31,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Building the window from its table of elements (form1_layout.cpp).
@@ -75,20 +74,19 @@ private:
     EntryField* txtRate = nullptr;
     EntryField* txtKaisi = nullptr;
     EntryField* txtOwari = nullptr;
-    Label* kaisi = nullptr;
-    Label* owari = nullptr;
-    Label* ennitenkan = nullptr;
-    Label* saeki = nullptr;
-    Label* rimawari = nullptr;
-    Label* tani1 = nullptr;
-    Label* tani2 = nullptr;
+    ResultBox* kaisi = nullptr;
+    ResultBox* owari = nullptr;
+    ResultBox* ennitenkan = nullptr;
+    ResultBox* saeki = nullptr;
+    ResultBox* rimawari = nullptr;
+    ResultBox* tani1 = nullptr;
+    ResultBox* tani2 = nullptr;
     QPushButton* Command1 = nullptr;
     QPushButton* Command2 = nullptr;
     QPushButton* Command3 = nullptr;
     Announcer* announcer_ = nullptr;
     QPointer<Form2> Form2_;
     QPointer<QWidget> lastFocus_;
-    bool iconGiven_ = false;
 };
 
 }  // namespace vantorel::ui

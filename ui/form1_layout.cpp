@@ -11,7 +11,10 @@
 #include "core/simulation.h"
 #include "ui/entry_field.h"
 #include "ui/form2.h"
-#include "ui/toolkit.h"
+#include "ui/accessibility.h"
+#include "ui/artwork.h"
+#include "ui/fonts.h"
+#include "ui/result_box.h"
 
 namespace vantorel::ui {
 
@@ -49,7 +52,6 @@ Label* caption(QWidget* in, const QString& name, Twips place, const QString& tex
 }  // namespace
 
 Form1::Form1(DesktopServices& services) : services_(services) {
-    const ScopedApplicationFont madeInTheDesignFont(designFont(kInterfacePoints));
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vantorel"));
     // A fixed single border with a minimize box and no maximize box.
@@ -167,34 +169,30 @@ void Form1::buildOutputPanel(QWidget* Frame1) {
     auto* Picture3 = new Panel(Picture5, QStringLiteral("Picture3"), {1680, 120, 5415, 1095}, colour::kBlue, Border::Single);
     Picture3->setToolTip(QStringLiteral("外貨に転換して表示します。"));
     caption(Picture3, QStringLiteral("Label20"), {120, 240, 855, 255}, QStringLiteral("開始時"), kOutputCaption);
-    kaisi = new Label(Picture3, QStringLiteral("kaisi"), {1080, 120, 2655, 345}, QString(), kValueBox);
+    kaisi = new ResultBox(Picture3, QStringLiteral("kaisi"), {1080, 120, 2655, 345}, kValueBox);
     kaisi->setToolTip(QStringLiteral("当初元金を開始時の為替相場で転換しています。"));
-    tani1 = new Label(Picture3, QStringLiteral("tani1"), {3960, 120, 1095, 345}, QString(), kUnitBox);
+    tani1 = new ResultBox(Picture3, QStringLiteral("tani1"), {3960, 120, 1095, 345}, kUnitBox);
     tani1->setToolTip(QStringLiteral("該当する外貨の単位となります。"));
     caption(Picture3, QStringLiteral("Label21"), {120, 720, 855, 255}, QStringLiteral("終了時"), kOutputCaption);
-    owari = new Label(Picture3, QStringLiteral("owari"), {1080, 600, 2655, 345}, QString(), kValueBox);
+    owari = new ResultBox(Picture3, QStringLiteral("owari"), {1080, 600, 2655, 345}, kValueBox);
     owari->setToolTip(QStringLiteral("利息の付いた外貨です。単利で計算しています。"));
-    tani2 = new Label(Picture3, QStringLiteral("tani2"), {3960, 600, 1095, 345}, QString(), kUnitBox);
+    tani2 = new ResultBox(Picture3, QStringLiteral("tani2"), {3960, 600, 1095, 345}, kUnitBox);
     tani2->setToolTip(QStringLiteral("該当する外貨の単位となります。"));
 
     caption(Picture5, QStringLiteral("Label8"), {240, 1440, 1215, 255}, QStringLiteral("円に転換"), kOutputCaption);
-    ennitenkan = new Label(Picture5, QStringLiteral("ennitenkan"), {2760, 1320, 2655, 345}, QString(), kValueBox);
+    ennitenkan = new ResultBox(Picture5, QStringLiteral("ennitenkan"), {2760, 1320, 2655, 345}, kValueBox);
     ennitenkan->setToolTip(QStringLiteral("運用終了時の円に転換します。"));
     caption(Picture5, QStringLiteral("Label12"), {5520, 1440, 255, 255}, QStringLiteral("円"), kOutputCaption);
 
     caption(Picture5, QStringLiteral("Label16"), {240, 1920, 1215, 255}, QStringLiteral("運用差益"), kOutputCaption);
-    saeki = new Label(Picture5, QStringLiteral("saeki"), {2760, 1800, 2655, 345}, QString(), kValueBox);
+    saeki = new ResultBox(Picture5, QStringLiteral("saeki"), {2760, 1800, 2655, 345}, kValueBox);
     saeki->setToolTip(QStringLiteral("当初元金と運用後の、円に転換分との差額を表示します。"));
     caption(Picture5, QStringLiteral("Label17"), {5520, 1920, 255, 255}, QStringLiteral("円"), kOutputCaption);
 
     caption(Picture5, QStringLiteral("Label14"), {240, 2400, 1215, 255}, QStringLiteral("実質利回り"), kOutputCaption);
-    rimawari = new Label(Picture5, QStringLiteral("rimawari"), {2760, 2280, 2655, 345}, QString(), kValueBox);
+    rimawari = new ResultBox(Picture5, QStringLiteral("rimawari"), {2760, 2280, 2655, 345}, kValueBox);
     rimawari->setToolTip(QStringLiteral("実質利回りを表示します"));
     caption(Picture5, QStringLiteral("Label15"), {5520, 2400, 255, 255}, QStringLiteral("％"), kOutputCaption);
-
-    for (Label* box : {kaisi, tani1, owari, tani2, ennitenkan, saeki, rimawari}) {
-        box->makeCopyable();
-    }
 }
 
 void Form1::buildCommands(QWidget* Picture1) {

@@ -4,8 +4,10 @@
 #include <QtGui/QWindow>
 #include <QtWidgets/QPushButton>
 
+#include "ui/artwork.h"
 #include "ui/desktop_services.h"
-#include "ui/toolkit.h"
+#include "ui/fonts.h"
+#include "ui/widgets.h"
 
 namespace vantorel::ui {
 
@@ -22,7 +24,6 @@ Form2::Form2(DesktopServices& services, QWidget& owner) : services_(services), o
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("バージョン情報"));
-    setWindowIcon(programIcon());
     // A fixed dialog border with neither minimize nor maximize box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(Twips{0, 0, 6015, 1800}.toPixels().size());

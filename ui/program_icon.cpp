@@ -8,15 +8,12 @@
 
 namespace vantorel::ui {
 
-QImage drawProgramIcon(int pixels) { return drawProgramIconRows(pixels, 0, pixels); }
-
-QImage drawProgramIconRows(int pixels, int top, int rows) {
+QImage drawProgramIcon(int pixels) {
     constexpr qreal kDesignUnits = 32;
-    QImage image(pixels, rows, QImage::Format_ARGB32_Premultiplied);
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, pixels > kDesignUnits);
-    painter.translate(0, -top);
     painter.scale(pixels / kDesignUnits, pixels / kDesignUnits);
     painter.fillRect(QRectF(0, 0, kDesignUnits, kDesignUnits), colour::kOlive);
     // The same polygon as icon.svg.

@@ -12,11 +12,7 @@ namespace vantorel::ui {
 // design. Every pixel is opaque.
 QImage drawProgramIcon(int pixels);
 
-// Only `rows` rows of it from row `top` on, the same pixels as those rows of
-// the whole: a large icon can be handed on a strip at a time.
-QImage drawProgramIconRows(int pixels, int top, int rows);
-
-// The sizes the desktop is offered, largest first.
-inline constexpr int kProgramIconSizes[] = {256, 128, 64, 48, 32, 24, 16};
+// The sizes the desktop is offered.
+inline constexpr int kProgramIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 }  // namespace vantorel::ui

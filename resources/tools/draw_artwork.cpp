@@ -1,5 +1,5 @@
 // Draws Vantorel's artwork at 1x and 2x. Run it once after changing a design
-// and commit the pictures it writes; the program embeds the committed files.
+// and commit the pictures it writes; the program carries the committed files as resources.
 //
 //   draw_artwork <output-folder>
 

@@ -135,6 +135,7 @@ TEST(ToDouble, IsTheNearestDoubleAlsoBeyondTwoToThe53) {
         {-5258986265376043509, -525898626537604.4},
         {591064915700530116, 59106491570053.01},
         {kMax, 922337203685477.6},
+        {9'007'199'254'740'995, 900719925474.0995},  // just past 2^53, where the count itself is no double
         // Exactly half-way between two doubles (spaced 0.125 apart at 2^49): ties to even.
         {5629499534213120625, 562949953421312.0},
         {5629499534213121875, 562949953421312.25},

@@ -23,9 +23,13 @@ TEST(FormatMaskValue, RoundsHalfAwayGroupsAndSigns) {
         {25'000, MaskAmount, "3"},  // half away from zero
         {-25'000, MaskAmount, "-3"},
         {-4'999, MaskAmount, ""},  // a negative that rounds to zero reads as zero
+        {5'000, MaskAmount, "1"},  // below one, rounding up to one
+        {-5'000, MaskAmount, "-1"},
         {128'083, MaskYield, "12.81"},
         {37'450, MaskYield, "3.75"},  // 3.745: half away
         {0, MaskYield, "0.00"},
+        {5'000, MaskYield, "0.50"},  // below one: the "0" placeholder prints the zero
+        {50, MaskYield, "0.01"},
         {-37'500, MaskYield, "-3.75"},
         {-49, MaskYield, "0.00"},
         {12'345'000, MaskYield, "1,234.50"},

@@ -10,7 +10,8 @@
 
 #include "contrast.h"
 #include "ui/form2.h"
-#include "ui/toolkit.h"
+#include "ui/application.h"
+#include "ui/result_box.h"
 #include "window_driver.h"
 
 using vantorel::ui::Form2;
@@ -90,6 +91,7 @@ private slots:
     void entryMenuIsJapaneseWithoutDeadShortcuts();
     void entryMenuActionsStillWork();
     void aResultCanBeSelectedAndCopied();
+    void contextMenusLeaveNothingBehind();
     void emptyingLeavesNothingToUndo();
     void longSessionStaysBounded();
 };
@@ -249,7 +251,7 @@ void DesktopSetupsTest::aResultCanBeSelectedAndCopied() {
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
     ui.typeWorkedExample();
     ui.click("Command1");
-    auto* box = ui.element<vantorel::ui::Label>("saeki");
+    auto* box = ui.element<vantorel::ui::ResultBox>("saeki");
     QCOMPARE(box->focusPolicy(), Qt::NoFocus);
 
     // Dragged across with the mouse: selected, and the focus stays put.
@@ -285,6 +287,18 @@ void DesktopSetupsTest::aResultCanBeSelectedAndCopied() {
     for (const QString& name : order) {
         QCOMPARE(QApplication::focusWidget()->objectName(), name);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+}
+
+void DesktopSetupsTest::contextMenusLeaveNothingBehind() {
+    WindowDriver ui;
+    for (const char* name : {"txtMoney", "saeki"}) {
+        for (int i = 0; i < 5; ++i) {
+            QMenu* menu = openContextMenu(ui.element(name));
+            QVERIFY2(menu != nullptr, name);
+            menu->close();
+        }
+        QTRY_VERIFY2(ui.element(name)->findChildren<QMenu*>().isEmpty(), name);
     }
 }
 

@@ -1,6 +1,7 @@
 // The entry fields' rules: key filters, Delete, normalisation while typing and
 // after a paste, input-method commits, and a randomized session.
 
+#include <QtGui/QAccessible>
 #include <QtGui/QClipboard>
 #include <QtGui/QInputMethodEvent>
 #include <QtTest/QtTest>
@@ -9,6 +10,7 @@
 
 #include "core/mask.h"
 #include "core/simulation.h"
+#include "ui/form2.h"
 #include "window_driver.h"
 
 using vantorel::ui::testing::WindowDriver;
@@ -25,6 +27,13 @@ private slots:
     void pasteNormalisesOrIsRefusedWhole_data();
     void pasteNormalisesOrIsRefusedWhole();
     void hugePasteIsRefusedWithoutTouchingTheField();
+    void refusedPasteKeepsTheLastEdit_data();
+    void refusedPasteKeepsTheLastEdit();
+    void digitGoesWhereTheWayInLeftTheCaret_data();
+    void digitGoesWhereTheWayInLeftTheCaret();
+    void screenReaderEditsKeepTheRules_data();
+    void screenReaderEditsKeepTheRules();
+    void screenReaderReadsTextAndSelection();
     void inputMethodCommitsPassTheSameFilter();
     void randomSessionKeepsTheInvariants();
 };
@@ -142,6 +151,145 @@ void EntryFieldsTest::hugePasteIsRefusedWithoutTouchingTheField() {
     ui.key("txtMoney", Qt::Key_Insert, Qt::ShiftModifier);
     QCOMPARE(ui.shown("txtMoney"), QStringLiteral("777"));
     QCOMPARE(ui.services.beeps, 1);
+}
+
+void EntryFieldsTest::refusedPasteKeepsTheLastEdit_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("afterBackspace");
+    QTest::newRow("days") << "txtNitsu" << "123" << "12";
+    QTest::newRow("principal, regrouped") << "txtMoney" << "1234" << "123";
+    QTest::newRow("rate, not normalised") << "txtRate" << "1.5" << "1.";
+}
+
+void EntryFieldsTest::refusedPasteKeepsTheLastEdit() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, afterBackspace);
+    WindowDriver ui;
+    ui.type(field, typed);
+    ui.key(field, Qt::Key_Backspace);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1234567890123"));
+    ui.key(field, Qt::Key_Insert, Qt::ShiftModifier);
+    QCOMPARE(ui.shown(field), afterBackspace);
+    QCOMPARE(ui.services.beeps, 1);
+}
+
+void EntryFieldsTest::digitGoesWhereTheWayInLeftTheCaret_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("wayIn");
+    QTest::addColumn<QString>("shown");  // after the way in and then "5"
+    QTest::newRow("click at the end of a grouped number") << "txtMoney" << "1234" << "click at the end" << "12,345";
+    QTest::newRow("click at the end of a rate") << "txtRate" << "2.5" << "click at the end" << "2.55";
+    QTest::newRow("click left of the digits") << "txtMoney" << "1234" << "click at the left" << "51,234";
+    QTest::newRow("Tab selects, the digit replaces") << "txtNitsu" << "12" << "Tab" << "5";
+    QTest::newRow("Tab then at once a click: the click wins") << "txtMoney" << "1234" << "Tab, click at the left"
+                                                               << "51,234";
+    QTest::newRow("window re-activated: at the caret") << "txtNitsu" << "12" << "re-activation" << "125";
+    QTest::newRow("version window closed: at the caret") << "txtNitsu" << "12" << "version window" << "125";
+}
+
+void EntryFieldsTest::digitGoesWhereTheWayInLeftTheCaret() {
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, wayIn);
+    QFETCH(QString, shown);
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowActive(&ui.window));
+    ui.type(field, before);
+    QLineEdit* f = ui.field(field);
+    const QPoint atTheEnd(f->width() - 3, f->height() / 2), atTheLeft(4, f->height() / 2);
+    // A line edit places its text for the mouse as it draws it: drawn as a person sees it.
+    QTRY_COMPARE(f->cursorPositionAt(atTheEnd), f->text().size());
+    if (wayIn.startsWith(QLatin1String("click"))) {
+        ui.element("Command2")->setFocus();
+        QTest::mouseClick(f, Qt::LeftButton, {}, wayIn.endsWith(QLatin1String("end")) ? atTheEnd : atTheLeft);
+    } else if (wayIn.startsWith(QLatin1String("Tab"))) {
+        f->previousInFocusChain()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f);
+        if (wayIn.endsWith(QLatin1String("click at the left"))) {
+            QTest::mouseClick(f, Qt::LeftButton, {}, atTheLeft);  // before the event loop turns
+        }
+    } else if (wayIn == QLatin1String("re-activation")) {
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QTRY_VERIFY(!f->hasFocus());
+        QApplication::setActiveWindow(&ui.window);
+        QTRY_VERIFY(f->hasFocus());
+    } else {
+        ui.window.findChild<QAction*>("Info")->trigger();
+        QPointer<vantorel::ui::Form2> version = ui.window.versionWindow();
+        QTest::mouseClick(version->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+        QTRY_VERIFY(version.isNull());
+        QApplication::setActiveWindow(&ui.window);
+        QTRY_VERIFY(f->hasFocus());
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+    QCOMPARE(ui.shown(field), shown);
+}
+
+void EntryFieldsTest::screenReaderEditsKeepTheRules_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("edit");  // insert:<at>:<text>, delete:<from>:<to> or replace:<from>:<to>:<text>
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("a rate inserted into an empty field") << "txtRate" << "" << "insert:0:2.5" << "2.5";
+    QTest::newRow("characters 2 to 5 deleted, regrouped") << "txtMoney" << "1234567" << "delete:2:5" << "1,567";
+    QTest::newRow("an empty range deletes nothing") << "txtMoney" << "1234567" << "delete:3:3" << "1,234,567";
+    QTest::newRow("a range past the end is cut to it") << "txtNitsu" << "123" << "delete:1:99" << "1";
+    QTest::newRow("digits inserted in the middle") << "txtMoney" << "1234" << "insert:2:9" << "19,234";
+    QTest::newRow("a replacement that does not fit") << "txtKaisi" << "105.25" << "replace:0:1:12345" << "105.25";
+    QTest::newRow("the end rate's point replaced") << "txtOwari" << "1.5" << "replace:1:2:0" << "105";
+}
+
+void EntryFieldsTest::screenReaderEditsKeepTheRules() {
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, edit);
+    QFETCH(QString, shown);
+    WindowDriver ui;
+    ui.type(field, before);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(ui.field(field));
+    QAccessibleEditableTextInterface* editable = reader->editableTextInterface();
+    QVERIFY(editable != nullptr);
+    const QStringList parts = edit.split(QChar(u':'));
+    if (parts[0] == QLatin1String("insert")) {
+        editable->insertText(parts[1].toInt(), parts[2]);
+    } else if (parts[0] == QLatin1String("delete")) {
+        editable->deleteText(parts[1].toInt(), parts[2].toInt());
+    } else {
+        editable->replaceText(parts[1].toInt(), parts[2].toInt(), parts[3]);
+    }
+    QCOMPARE(ui.shown(field), shown);
+}
+
+void EntryFieldsTest::screenReaderReadsTextAndSelection() {
+    WindowDriver ui;
+    ui.type("txtMoney", "1234567");
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(ui.field("txtMoney"))->textInterface();
+    QVERIFY(text != nullptr);
+    QCOMPARE(text->text(3, 4), QStringLiteral("3"));
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("1,234,567"));
+
+    int start = -1, end = -1;
+    QCOMPARE(text->selectionCount(), 0);
+    text->setSelection(0, 2, 5);
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(QPair(start, end), QPair(2, 5));
+    QCOMPARE(ui.field("txtMoney")->selectedText(), QStringLiteral("234"));
+
+    // Each character's box is as wide as the character, and follows the one before.
+    const QFontMetrics metrics = ui.field("txtMoney")->fontMetrics();
+    for (int i = 0; i + 1 < text->characterCount(); ++i) {
+        const QRect box = text->characterRect(i), next = text->characterRect(i + 1);
+        QCOMPARE(box.width(), metrics.horizontalAdvance(QStringLiteral("1,234,567").mid(i, 1)));
+        QCOMPARE(next.left(), box.left() + box.width());
+    }
+    QVERIFY(text->characterRect(1).width() < text->characterRect(0).width());  // the comma is narrower
 }
 
 void EntryFieldsTest::inputMethodCommitsPassTheSameFilter() {

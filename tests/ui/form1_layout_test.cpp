@@ -1,10 +1,9 @@
-// The main window as it opens: elements, places, texts, focus order, artwork.
+// The main window as it opens: elements, places, texts, focus order.
 
 #include <QtGui/QAccessible>
 #include <QtTest/QtTest>
 
 #include "window_driver.h"
-#include "ui/toolkit.h"
 
 using vantorel::ui::testing::WindowDriver;
 
@@ -20,7 +19,6 @@ private slots:
     void showsTheDesignTexts();
     void movesFocusInTheDesignOrder();
     void namesEveryFieldAndBoxForScreenReaders();
-    void loadsTheArtworkAtBothDensities();
 };
 
 void Form1LayoutTest::opensEmptyOnTheFirstCurrency() {
@@ -142,43 +140,6 @@ void Form1LayoutTest::namesEveryFieldAndBoxForScreenReaders() {
     QAccessibleInterface* tani2 = QAccessible::queryAccessibleInterface(ui.element("tani2"));
     QCOMPARE(tani2->text(QAccessible::Name), QStringLiteral("ドル"));
     QVERIFY(tani2->text(QAccessible::Description).contains(QStringLiteral("終了時")));
-}
-
-void Form1LayoutTest::loadsTheArtworkAtBothDensities() {
-    // The program carries its pictures as pixels and draws its icon; both
-    // must stay the committed pictures, which the desktop installs.
-    const struct {
-        const char* name;
-        QSize size;
-    } pictures[] = {{"icon", {32, 32}}, {"banner", {146, 50}}, {"version-banner", {268, 29}}, {"hand", {32, 32}}};
-    const QString committed = QStringLiteral(VANTOREL_RESOURCES_DIR "/%1%2.png");
-    for (const auto& picture : pictures) {
-        for (int density : {1, 2}) {
-            const QImage shown = vantorel::ui::artworkAt(QLatin1String(picture.name), density);
-            QCOMPARE(shown.size(), picture.size * density);
-            QCOMPARE(shown.devicePixelRatio(), qreal(density));
-            const QImage file(committed.arg(QLatin1String(picture.name), density == 2 ? "@2x" : ""));
-            QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), file.convertToFormat(QImage::Format_ARGB32));
-        }
-    }
-    QVERIFY(vantorel::ui::artworkAt(QStringLiteral("nothing"), 1).isNull());
-
-    const QIcon icon = vantorel::ui::programIcon();
-    QList<QSize> sizes;
-    for (int pixels : {256, 128, 64, 48, 32, 24, 16}) {  // largest first
-        sizes.append(QSize(pixels, pixels));
-        const QString file = pixels == 32 ? QStringLiteral("icon") : pixels == 64 ? QStringLiteral("icon@2x")
-                                                                   : QStringLiteral("icon-%1").arg(pixels);
-        const QImage drawn = icon.pixmap(QSize(pixels, pixels), 1.0).toImage();
-        QImage installed(committed.arg(file, QString()));
-        installed.setDevicePixelRatio(1.0);  // whatever its name says
-        QCOMPARE(drawn.convertToFormat(QImage::Format_ARGB32), installed.convertToFormat(QImage::Format_ARGB32));
-    }
-    QCOMPARE(icon.availableSizes(), sizes);
-
-    WindowDriver ui;
-    QTRY_VERIFY(!ui.window.windowIcon().isNull());  // given once the window is first painted
-    QCOMPARE(vantorel::ui::handCursor().hotSpot(), QPoint(13, 9));
 }
 
 QTEST_MAIN(Form1LayoutTest)

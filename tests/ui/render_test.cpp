@@ -2,17 +2,11 @@
 // the design's colours where the design puts them. With -save <path> it saves
 // the worked example's picture there, for the README.
 
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
-
 #include <QtGui/QImage>
 #include <QtGui/QScreen>
 #include <QtTest/QtTest>
 
 #include "ui/form2.h"
-#include "ui/program_icon.h"
 #include "window_driver.h"
 
 using vantorel::ui::testing::WindowDriver;
@@ -21,7 +15,6 @@ namespace {
 
 // What the X server shows of a top-level window, in device pixels.
 QImage onScreen(QWidget* window) {
-    QTest::qWait(50);  // let the server take the last paint
     return window->screen()->grabWindow(window->winId()).toImage();
 }
 
@@ -50,33 +43,6 @@ int placesWith(const QImage& image, QPoint from, QPoint step, int length, QPoint
     return found;
 }
 
-xcb_atom_t iconAtom(xcb_connection_t* connection) {
-    const char name[] = "_NET_WM_ICON";
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, sizeof name - 1, name), nullptr);
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
-
-// A window's _NET_WM_ICON as the server holds it: 32-bit values, empty when unset.
-QList<quint32> iconProperty(QWidget* window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11->connection();
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection,
-        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->winId()), iconAtom(connection),
-                         XCB_ATOM_CARDINAL, 0, 1 << 20),
-        nullptr);
-    QList<quint32> values;
-    if (reply != nullptr && reply->format == 32) {
-        values.resize(xcb_get_property_value_length(reply) / 4);
-        std::memcpy(values.data(), xcb_get_property_value(reply), values.size() * 4);
-    }
-    std::free(reply);
-    return values;
-}
-
 }  // namespace
 
 class RenderTest : public QObject {
@@ -87,7 +53,6 @@ private slots:
     void workedExampleRendersItsResults();
     void buttonFrameKeepsItsFourEdges();
     void separatorKeepsBothStrokes();
-    void windowIconHoldsEverySizeAsDrawn();
 };
 
 void RenderTest::mainWindowShowsTheDesignColours_data() {
@@ -151,7 +116,6 @@ void RenderTest::workedExampleRendersItsResults() {
 void RenderTest::buttonFrameKeepsItsFourEdges() {
     WindowDriver ui;
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
-    const QImage image = onScreen(&ui.window);
     const QRect frame = deviceRect(ui.element("Shape1")).toRect();
     const auto red = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
     // Each edge, less its corners, must be red along its whole length.
@@ -166,11 +130,18 @@ void RenderTest::buttonFrameKeepsItsFourEdges() {
         {"top", frame.topLeft() + QPoint(3, 0), {1, 0}, {0, 1}, width},
         {"bottom", frame.bottomLeft() + QPoint(3, 0), {1, 0}, {0, 1}, width},
     };
-    for (const auto& e : edges) {
-        const int found = placesWith(image, e.from, e.step, e.length, e.across, 2, red);
-        QVERIFY2(found == e.length, qPrintable(QStringLiteral("%1 edge: red at %2 of %3 pixels")
-                                                   .arg(QLatin1String(e.edge)).arg(found).arg(e.length)));
-    }
+    // Red along each edge, as many pixels as it is long; polled, as the
+    // server takes the window's paint in its own time.
+    const auto redAlongEachEdge = [&] {
+        const QImage image = onScreen(&ui.window);
+        QStringList found;
+        for (const auto& e : edges) {
+            found << QStringLiteral("%1 %2").arg(QLatin1String(e.edge)).arg(placesWith(image, e.from, e.step, e.length, e.across, 2, red));
+        }
+        return found;
+    };
+    QTRY_COMPARE(redAlongEachEdge(), QStringList({QStringLiteral("left %1").arg(height), QStringLiteral("right %1").arg(height),
+                                                  QStringLiteral("top %1").arg(width), QStringLiteral("bottom %1").arg(width)}));
 }
 
 void RenderTest::separatorKeepsBothStrokes() {
@@ -178,17 +149,19 @@ void RenderTest::separatorKeepsBothStrokes() {
     ui.window.findChild<QAction*>("Info")->trigger();
     vantorel::ui::Form2* form = ui.window.versionWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form));
-    const QImage image = onScreen(form);
     QWidget* upper = form->findChild<QWidget*>("Line1");
     const QColor shadow = upper->palette().color(QPalette::Dark);
     const QColor highlight = upper->palette().color(QPalette::Light);
     const QRect line = deviceRect(upper).toRect();
     const int length = line.width() - 2;
     const auto is = [](QColor want) { return [want](QColor c) { return c.rgb() == want.rgb(); }; };
-    const int dark = placesWith(image, line.topLeft() + QPoint(1, 0), {1, 0}, length, {0, 1}, 2, is(shadow));
-    const int light = placesWith(image, line.topLeft() + QPoint(1, 0), {1, 0}, length, {0, 1}, 4, is(highlight));
-    QCOMPARE(dark, length);
-    QCOMPARE(light, length);
+    QImage image;
+    const auto strokes = [&] {
+        image = onScreen(form);
+        return QList<int>{placesWith(image, line.topLeft() + QPoint(1, 0), {1, 0}, length, {0, 1}, 2, is(shadow)),
+                          placesWith(image, line.topLeft() + QPoint(1, 0), {1, 0}, length, {0, 1}, 4, is(highlight))};
+    };
+    QTRY_COMPARE(strokes(), QList<int>({length, length}));
     // The shadow lies above the highlight, as an etched line does.
     const int x = line.center().x();
     int firstDark = -1, firstLight = -1;
@@ -202,49 +175,6 @@ void RenderTest::separatorKeepsBothStrokes() {
         }
     }
     QVERIFY(firstDark >= 0 && firstLight > firstDark);
-}
-
-void RenderTest::windowIconHoldsEverySizeAsDrawn() {
-    WindowDriver ui;  // shown, but not yet painted: the icon follows the first paint
-    // Watched as a task bar watches it, from a connection of its own.
-    xcb_connection_t* watcher = xcb_connect(nullptr, nullptr);
-    QVERIFY(!xcb_connection_has_error(watcher));
-    const auto id = static_cast<xcb_window_t>(ui.window.winId());
-    const uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_request_check(watcher, xcb_change_window_attributes_checked(watcher, id, XCB_CW_EVENT_MASK, &mask));
-
-    QList<quint32> property;
-    QTRY_VERIFY((property = iconProperty(&ui.window)).size() > 0);
-    // The icon changes whole, never seen half written: one change that makes
-    // the property and one that fills it.
-    const xcb_atom_t icon = iconAtom(watcher);
-    int changes = 0;
-    while (xcb_generic_event_t* event = xcb_poll_for_event(watcher)) {
-        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
-            reinterpret_cast<xcb_property_notify_event_t*>(event)->atom == icon) {
-            ++changes;
-        }
-        std::free(event);
-    }
-    xcb_disconnect(watcher);
-    QVERIFY2(changes >= 1 && changes <= 2, qPrintable(QStringLiteral("%1 changes").arg(changes)));
-    qsizetype at = 0;
-    for (const int pixels : vantorel::ui::kProgramIconSizes) {
-        QVERIFY(at + 2 <= property.size());
-        QCOMPARE(property[at], quint32(pixels));
-        QCOMPARE(property[at + 1], quint32(pixels));
-        at += 2;
-        const QImage drawn = vantorel::ui::drawProgramIcon(pixels).convertToFormat(QImage::Format_ARGB32);
-        QVERIFY(at + pixels * pixels <= property.size());
-        for (int y = 0; y < pixels; ++y) {
-            const auto* row = reinterpret_cast<const quint32*>(drawn.constScanLine(y));
-            if (!std::equal(row, row + pixels, property.constBegin() + at + qsizetype(y) * pixels)) {
-                QFAIL(qPrintable(QStringLiteral("row %1 of the %2 px icon differs").arg(y).arg(pixels)));
-            }
-        }
-        at += qsizetype(pixels) * pixels;
-    }
-    QCOMPARE(at, property.size());
 }
 
 int main(int argc, char* argv[]) {

@@ -4,8 +4,8 @@
 
 #include <QtTest/QtTest>
 
+#include "ui/application.h"
 #include "ui/form2.h"
-#include "ui/toolkit.h"
 #include "window_driver.h"
 
 using vantorel::ui::Form2;
@@ -60,8 +60,7 @@ void WaylandSmokeTest::runsAndOpensTheVersionWindow() {
 int main(int argc, char* argv[]) {
     qInstallMessageHandler(recordWarnings);
     QApplication app(argc, argv);
-    QGuiApplication::setDesktopFileName(QStringLiteral(VANTOREL_DESKTOP_ID));
-    vantorel::ui::installQtJapaneseTexts();
+    vantorel::ui::setUpApplication();  // as the program sets itself up
     WaylandSmokeTest test;
     qInstallMessageHandler(nullptr);  // Qt Test reports through the default handler
     qInstallMessageHandler(recordWarnings);

@@ -12,14 +12,13 @@
 
 #include "recording_services.h"
 #include "ui/form1.h"
-#include "ui/toolkit.h"
+#include "ui/application.h"
 
 namespace vantorel::ui::testing {
 
 class WindowDriver {
 public:
     WindowDriver() : window(services) {
-        prepareFirstPaint(window);  // as the program shows it
         window.show();
         QApplication::setActiveWindow(&window);
     }
@@ -73,7 +72,7 @@ public:
 
     // The program's style, set as main sets it, before the window is built.
     struct ProgramStyle {
-        ProgramStyle() { installApplicationStyle(); }
+        ProgramStyle() { installKeyboardFriendlyStyle(); }
     } programStyle;
     RecordingDesktopServices services;
     Form1 window;

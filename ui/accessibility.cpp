@@ -1,0 +1,166 @@
+#include "ui/accessibility.h"
+
+#include <QtWidgets/QAccessibleWidget>
+
+#include "ui/entry_field.h"
+#include "ui/widgets.h"
+
+namespace vantorel::ui {
+
+namespace {
+
+// QLineEdit's own space between its frame and its text.
+constexpr int kLineEditMargin = 2;
+
+// A label that opens something when clicked is a link, with a "click" action.
+class LinkAccessibility : public QAccessibleWidget {
+public:
+    explicit LinkAccessibility(Label* label) : QAccessibleWidget(label, QAccessible::Link) {}
+    Label* label() const { return static_cast<Label*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? label()->text() : QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) {
+            emit label()->clicked();
+        }
+    }
+};
+
+// What a screen reader asks of an entry field: Qt's own answers, except that
+// the text is one run without attributes, and edits keep the field's rules.
+class EntryFieldAccessibility : public QAccessibleWidget,
+                                public QAccessibleTextInterface,
+                                public QAccessibleEditableTextInterface {
+public:
+    explicit EntryFieldAccessibility(EntryField* field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+
+    EntryField* field() const { return static_cast<EntryField*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        if (type == QAccessible::EditableTextInterface) {
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? field()->text() : QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = true;
+        s.selectableText = true;
+        return s;
+    }
+
+    // Text
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index == 0 && field()->hasSelectedText()) {
+            *start = field()->selectionStart();
+            *end = field()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return field()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int) override { field()->deselect(); }
+    void setSelection(int, int start, int end) override { field()->setSelection(start, end - start); }
+    int cursorPosition() const override { return field()->cursorPosition(); }
+    void setCursorPosition(int position) override { field()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return field()->text().mid(start, end - start); }
+    int characterCount() const override { return int(field()->text().size()); }
+    QRect characterRect(int offset) const override {
+        // The text stands right-aligned, short enough never to scroll.
+        const QString shown = field()->text();
+        if (offset < 0 || offset >= shown.size()) {
+            return {};
+        }
+        const QFontMetrics metrics = field()->fontMetrics();
+        const QRect box = field()->contentsRect().marginsRemoved(field()->textMargins());
+        const int left = box.right() - kLineEditMargin - metrics.horizontalAdvance(shown) +
+                         metrics.horizontalAdvance(shown.left(offset));
+        const QRect local(left, box.center().y() - metrics.height() / 2, metrics.horizontalAdvance(shown.mid(offset, 1)),
+                          metrics.height());
+        return QRect(field()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return field()->cursorPositionAt(field()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int) override { field()->setCursorPosition(start); }
+    // One run without attributes. Qt 6.4's own line edit answers an empty run
+    // at every offset, and Orca then reads "110" as "11". Re-check on Qt 6.5
+    // and later, where this answer may be Qt's own.
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+
+    // Editable text
+    void deleteText(int start, int end) override { field()->replaceRange(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { field()->replaceRange(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override { field()->replaceRange(start, end, text); }
+};
+
+// Asked once for each object, with the name of its most derived class first;
+// the kind is checked by qobject_cast, so a subclass keeps its base's role.
+QAccessibleInterface* accessibilityOf(const QString&, QObject* object) {
+    if (auto* field = qobject_cast<EntryField*>(object)) {
+        return new EntryFieldAccessibility(field);
+    }
+    // A panel with a group caption is a grouping, not a frame: Orca reads a
+    // frame as a window of its own.
+    if (auto* panel = qobject_cast<Panel*>(object)) {
+        return new QAccessibleWidget(panel, panel->isGroup() ? QAccessible::Grouping : QAccessible::Pane);
+    }
+    if (auto* label = qobject_cast<Label*>(object); label != nullptr && label->isLink()) {
+        return new LinkAccessibility(label);
+    }
+    if (auto* announcer = qobject_cast<Announcer*>(object)) {
+        return new QAccessibleWidget(announcer, QAccessible::Notification);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibility() {
+    static const bool installed = (QAccessible::installFactory(accessibilityOf), true);
+    Q_UNUSED(installed);
+}
+
+void renewAccessibility(QWidget& widget) {
+    installAccessibility();
+    if (QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(&widget)) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
+    }
+}
+
+Announcer::Announcer(QWidget* parent) : QWidget(parent) {
+    installAccessibility();
+    setObjectName(QStringLiteral("announcer"));
+    // One transparent pixel that draws nothing and takes no input.
+    setGeometry(0, 0, 1, 1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void Announcer::announce(const QString& text) {
+    // Only for a listening screen reader: each showing also costs Qt 6.4 a
+    // little memory that it keeps.
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    // Orca reads a notification when it starts showing; a new one each time.
+    hide();
+    setAccessibleName(text);
+    show();
+}
+
+}  // namespace vantorel::ui

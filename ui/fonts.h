@@ -1,0 +1,25 @@
+#pragma once
+
+// Fonts: the design's face at a given size, and the interface font's size.
+
+#include <QtGui/QFont>
+
+class QWidget;
+
+namespace vantorel::ui {
+
+// "ＭＳ Ｐゴシック" at the given size. Linux seldom has that face; then the
+// font names the first of the proportional Japanese Gothic faces that Debian
+// ships that is installed, and these stay registered as its substitutes.
+QFont designFont(qreal points);
+
+// Gives the widget the font unless it has it already from its container. A
+// change of font costs some controls real work: a line edit lays its text out
+// again and a drop-down list builds its list at once, not when first opened.
+void takeFont(QWidget& widget, const QFont& font);
+
+// The size of the toolkit's default interface font, in the design's face:
+// the texts that use it must fit their boxes whatever the desktop's font is.
+constexpr qreal kInterfacePoints = 9;
+
+}  // namespace vantorel::ui

@@ -1,0 +1,36 @@
+#pragma once
+
+// A value or unit box of the main window: a label whose text the mouse can
+// select and the context menu can copy, without the box taking the keyboard
+// focus.
+
+#include "ui/widgets.h"
+
+namespace vantorel::ui {
+
+class ResultBox : public Label {
+    Q_OBJECT
+public:
+    ResultBox(QWidget* parent, const QString& name, Twips place, const LabelStyle& style);
+    // The selected part of the text; empty when nothing is selected.
+    QString selection() const;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The selection is kept here rather than by QLabel's own selectable text:
+    // in Qt 6.4 that keeps a text document that grows with every repaint of a
+    // changed text. Re-check on Qt 6.5 and later, and drop this if it no longer grows.
+    qreal textLeft() const;
+    int characterAt(qreal x) const;
+    QString selectedIn_;  // the text the selection was made in; a new text drops it
+    int anchor_ = 0;
+    int end_ = 0;
+};
+
+}  // namespace vantorel::ui

@@ -1,0 +1,172 @@
+#include "ui/widgets.h"
+
+#include <QtGui/QMouseEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QPushButton>
+
+#include "ui/accessibility.h"
+#include "ui/fonts.h"
+
+namespace vantorel::ui {
+
+namespace {
+
+void applyBorder(QFrame& frame, Border border) {
+    if (border == Border::Single) {
+        frame.setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    } else {
+        frame.setFrameStyle(QFrame::NoFrame);
+    }
+}
+
+void fill(QWidget& widget, const QColor& background) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, background);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+}  // namespace
+
+// Panel
+
+Panel::Panel(QWidget* parent, const QString& name, Twips place, const QColor& background, Border border)
+    : QFrame(parent) {
+    placeWidget(*this, name, place);
+    fill(*this, background);
+    applyBorder(*this, border);
+}
+
+void Panel::setPicture(const QImage& picture) {
+    picture_ = picture;
+    update();
+}
+
+void Panel::setGroupCaption(const QString& caption) {
+    setAccessibleName(caption);
+    renewAccessibility(*this);
+}
+
+void Panel::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (!picture_.isNull()) {
+        QPainter painter(this);
+        painter.setClipRect(contentsRect());
+        painter.drawImage(contentsRect().topLeft(), picture_);
+    }
+}
+
+// Frame
+
+Frame::Frame(QWidget* parent, const QString& name, Twips place, const QColor& background) : QFrame(parent) {
+    placeWidget(*this, name, place);
+    fill(*this, background);
+    setFrameStyle(QFrame::NoFrame);
+    setMouseTracking(true);
+}
+
+void Frame::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMoved();
+    event->accept();
+}
+
+// Label
+
+Label::Label(QWidget* parent, const QString& name, Twips place, const QString& caption, const LabelStyle& style)
+    : QLabel(caption, parent) {
+    placeWidget(*this, name, place);
+    fill(*this, style.background);
+    setTextColour(style.text);
+    if (style.points > 0) {
+        takeFont(*this, designFont(style.points));
+    }
+    applyBorder(*this, style.border);
+    setAlignment(style.alignment | Qt::AlignVCenter);
+    setTextFormat(Qt::PlainText);
+    setMouseTracking(true);
+}
+
+void Label::makeLink() {
+    link_ = true;
+    renewAccessibility(*this);
+}
+
+void Label::setTextColour(const QColor& colour) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    setPalette(palette);
+}
+
+void Label::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMoved();
+    // Taken here, so that the frame around the label does not hear it too.
+    event->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit clicked();
+    }
+    event->accept();
+}
+
+// Shape and Line
+
+Shape::Shape(QWidget* parent, const QString& name, Twips place, const QColor& outline)
+    : QWidget(parent), outline_(outline) {
+    placeWidget(*this, name, place);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+// Lines are filled as rectangles one pixel thick, never stroked with a pen:
+// at a fractional scale a stroke can round to just outside the widget's clip
+// and vanish, while a filled pixel-wide band always covers at least one
+// device pixel, and lands where the widget's own area does.
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect r = rect();
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), outline_);
+    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), outline_);
+    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), outline_);
+    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), outline_);
+}
+
+Line::Line(QWidget* parent, const QString& name, QPoint fromTwips, QPoint toTwips, QPalette::ColorRole role)
+    : QWidget(parent), role_(role) {
+    const QPoint from(twipsToPixels(fromTwips.x()), twipsToPixels(fromTwips.y()));
+    const QPoint to(twipsToPixels(toTwips.x()), twipsToPixels(toTwips.y()));
+    // A horizontal or vertical line is exactly its one-pixel-thick bounds.
+    placeWidget(*this, name, QRect(from, to).normalized());
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void Line::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(role_));
+}
+
+// Builders
+
+QPushButton* makeButton(QWidget* parent, const QString& name, Twips place, const QString& caption, qreal points) {
+    auto* button = new QPushButton(caption, parent);
+    placeWidget(*button, name, place);
+    if (points > 0) {
+        takeFont(*button, designFont(points));
+    }
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QComboBox* makeChoiceList(QWidget* parent, const QString& name, Twips place, const QStringList& entries, qreal points) {
+    auto* list = new QComboBox(parent);
+    placeWidget(*list, name, place);
+    list->setEditable(false);
+    takeFont(*list, designFont(points));
+    list->addItems(entries);
+    list->setMaxVisibleItems(static_cast<int>(entries.size()));
+    return list;
+}
+
+}  // namespace vantorel::ui
