@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/decimal_digits.h"
 #include "core/mask.h"
 
 namespace vantorel {
@@ -15,44 +16,83 @@ constexpr int kMaxRatePercent = 999;
 constexpr int kMaxExchangeRate = 999;
 constexpr std::int16_t kDaysPerYear = 365;
 
-bool isMissing(const SimulationInput& in) {
-    return in.principalText.empty() || (in.yearsText.empty() && in.daysText.empty()) || in.rateText.empty() ||
-           in.startRateText.empty() || in.endRateText.empty();
+using enum SimulationField;
+using enum RejectionReason;
+
+// The first required field that is empty, in the order of the checks.
+std::optional<SimulationField> firstMissing(const SimulationInput& in) {
+    if (in.principalText.empty()) {
+        return Principal;
+    }
+    if (in.yearsText.empty() && in.daysText.empty()) {
+        return Period;
+    }
+    if (in.rateText.empty()) {
+        return Rate;
+    }
+    if (in.startRateText.empty()) {
+        return StartRate;
+    }
+    if (in.endRateText.empty()) {
+        return EndRate;
+    }
+    return std::nullopt;
 }
 
-// Every rejection after the required fields travels as RangeError, as the
-// conversions' own failures do, so that runSimulation has one place to catch.
-void rejectIf(bool beyondLimit) {
+// Every rejection after the required fields travels as this, so that
+// runSimulation has one place to catch; a RangeError that is not caught on
+// the way is a result beyond the Fixed4 range.
+struct Rejection {
+    SimulationStop stop;
+};
+
+void rejectIf(bool beyondLimit, SimulationField field) {
     if (beyondLimit) {
-        throw RangeError();
+        throw Rejection{{field, OutOfRange}};
     }
 }
 
-Fixed4 periodCount(const std::string& text) {
-    return text.empty() ? Fixed4() : Fixed4::fromWhole(parseWhole(text));
+// One field's number. Text outside the number grammar is no number; a number
+// the type cannot hold is out of range.
+template <typename Parse>
+auto readField(const std::string& text, SimulationField field, Parse parse) {
+    try {
+        detail::readNumberText(text);
+    } catch (const RangeError&) {
+        throw Rejection{{field, NotANumber}};
+    }
+    try {
+        return parse(text);
+    } catch (const RangeError&) {
+        throw Rejection{{field, OutOfRange}};
+    }
+}
+
+Fixed4 periodCount(const std::string& text, SimulationField field) {
+    return text.empty() ? Fixed4() : Fixed4::fromWhole(readField(text, field, parseWhole));
 }
 
 // Fills the results of a run whose fields are all present. Throws RangeError
 // for a value beyond its limit, text that is not a number, or a step that
 // leaves the Fixed4 range.
 void computeResults(const SimulationInput& in, SimulationOutcome& out) {
-    const Fixed4 principal = parseFixed4(in.principalText);
-    rejectIf(principal > kMaxPrincipalYen);
-    const Fixed4 years = periodCount(in.yearsText);
-    rejectIf(years > kMaxYears);
-    const Fixed4 days = periodCount(in.daysText);
-    rejectIf(days > kMaxDays);
-    const Fixed4 ratePercent = parseFixed4(in.rateText);
-    rejectIf(ratePercent > kMaxRatePercent);
+    const Fixed4 principal = readField(in.principalText, Principal, parseFixed4);
+    rejectIf(principal > kMaxPrincipalYen, Principal);
+    const Fixed4 years = periodCount(in.yearsText, Years);
+    rejectIf(years > kMaxYears, Years);
+    const Fixed4 days = periodCount(in.daysText, Days);
+    rejectIf(days > kMaxDays, Days);
+    const Fixed4 ratePercent = readField(in.rateText, Rate, parseFixed4);
+    rejectIf(ratePercent > kMaxRatePercent, Rate);
     const double rate = toDouble(ratePercent) / 100;
-    const Fixed4 startRate = parseFixed4(in.startRateText);
-    rejectIf(startRate == 0 || startRate > kMaxExchangeRate);
-    const Fixed4 endRateValue = parseFixed4(in.endRateText);
-    rejectIf(endRateValue == 0 || endRateValue > kMaxExchangeRate);
+    const Fixed4 startRate = readField(in.startRateText, StartRate, parseFixed4);
+    rejectIf(startRate == 0 || startRate > kMaxExchangeRate, StartRate);
+    const Fixed4 endRateValue = readField(in.endRateText, EndRate, parseFixed4);
+    rejectIf(endRateValue == 0 || endRateValue > kMaxExchangeRate, EndRate);
     const double endRate = toDouble(endRateValue);
     // A year counts as 365 days here as it does in the interest.
     const Fixed4 totalDays = days + years * kDaysPerYear;
-    rejectIf(totalDays == 0);  // a yield per year of a zero-day period has no meaning
+    rejectIf(totalDays == 0, Period);  // a yield per year of a zero-day period has no meaning
 
     // Every intermediate is brought back to four places before the next step
     // reads it, so the amounts shown are the amounts carried forward.
@@ -87,19 +127,27 @@ std::optional<std::string> unitForCurrency(std::string_view currencyName) {
 
 SimulationOutcome runSimulation(const SimulationInput& input) {
     SimulationOutcome outcome;
-    if (isMissing(input)) {
+    if (const auto missing = firstMissing(input)) {
         outcome.stage = SimulationStage::RejectedMissing;
+        outcome.stoppedBy = SimulationStop{*missing, Missing};
         return outcome;
     }
     outcome.unitLabel = unitForCurrency(input.currencyName);
 
+    std::optional<SimulationStop> stop;
     try {
         computeResults(input, outcome);
+    } catch (const Rejection& rejection) {
+        stop = rejection.stop;
     } catch (const RangeError&) {
+        stop = SimulationStop{Results, OutOfRange};
+    }
+    if (stop) {
         // A step may have failed after earlier ones filled their values.
         SimulationOutcome rejected;
         rejected.stage = SimulationStage::RejectedRange;
         rejected.unitLabel = std::move(outcome.unitLabel);
+        rejected.stoppedBy = stop;
         return rejected;
     }
     outcome.stage = SimulationStage::Completed;

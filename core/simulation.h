@@ -25,6 +25,17 @@ struct SimulationInput {
 
 enum class SimulationStage { RejectedMissing, RejectedRange, Completed };
 
+// The check that stopped a run: the field it looked at, and what it found.
+// Period is the years and days together (both empty, or zero days in all);
+// Results is a step of the calculation that left the Fixed4 range.
+enum class SimulationField { Principal, Period, Years, Days, Rate, StartRate, EndRate, Results };
+enum class RejectionReason { Missing, OutOfRange, NotANumber };
+struct SimulationStop {
+    SimulationField field;
+    RejectionReason reason;
+    bool operator==(const SimulationStop&) const = default;
+};
+
 struct SimulationOutcome {
     SimulationStage stage = SimulationStage::RejectedMissing;
     // Set for RejectedRange and Completed, when the currency is in the table.
@@ -42,6 +53,9 @@ struct SimulationOutcome {
     std::string yenEndText;
     std::string gainText;
     std::string yieldText;
+
+    // Set for RejectedMissing and RejectedRange: where the run stopped.
+    std::optional<SimulationStop> stoppedBy;
 };
 
 struct CurrencyUnit {
@@ -83,6 +97,9 @@ std::optional<std::string> unitForCurrency(std::string_view currencyName);
 //                    rate > 999 %; a start or end rate of 0 or above 999;
 //                    a period of zero days; text that is not a number; a
 //                    result outside the Fixed4 range. The unit label is set.
+// Either rejection names its check in stoppedBy:
+//   rate "" -> {Rate, Missing}   rate "1000" -> {Rate, OutOfRange}
+//   rate "1.2.3" -> {Rate, NotANumber}   years "0", days "" -> {Period, OutOfRange}
 //   Completed        1,000,000 yen, 1 year, 5 %, 120 -> 110 yen per dollar:
 //                    "8,333" "8,750" "962,500" "-37,500" "-3.75", unit "ドル".
 SimulationOutcome runSimulation(const SimulationInput& input);

@@ -60,6 +60,7 @@ TEST(RunSimulation, RejectsInTheOrderOfItsChecks) {
         const char* name;
         SimulationInput input;
         SimulationStage stage;
+        std::optional<SimulationStop> stop;
     };
     auto with = [](auto change) {
         SimulationInput in = workedExample();
@@ -67,36 +68,43 @@ TEST(RunSimulation, RejectsInTheOrderOfItsChecks) {
         return in;
     };
     using enum SimulationStage;
+    using enum SimulationField;
+    using enum RejectionReason;
     const Row rows[] = {
-        {"principal empty", with([](auto& in) { in.principalText.clear(); }), RejectedMissing},
-        {"years and days empty", with([](auto& in) { in.yearsText.clear(); }), RejectedMissing},
-        {"rate empty", with([](auto& in) { in.rateText.clear(); }), RejectedMissing},
-        {"start rate empty", with([](auto& in) { in.startRateText.clear(); }), RejectedMissing},
-        {"end rate empty", with([](auto& in) { in.endRateText.clear(); }), RejectedMissing},
-        {"empty beats out of range", with([](auto& in) { in.principalText = "999,999,999,999"; in.endRateText.clear(); }), RejectedMissing},
-        {"principal above one hundred billion", with([](auto& in) { in.principalText = "100,000,000,001"; }), RejectedRange},
-        {"principal a hair above", with([](auto& in) { in.principalText = "100000000000.0001"; }), RejectedRange},
-        {"100 years", with([](auto& in) { in.yearsText = "100"; }), RejectedRange},
-        {"366 days", with([](auto& in) { in.daysText = "366"; }), RejectedRange},
-        {"rate 999.01", with([](auto& in) { in.rateText = "999.01"; }), RejectedRange},
-        {"rate a hair above 999", with([](auto& in) { in.rateText = "999.0001"; }), RejectedRange},
-        {"rate of exactly 999 accepted", with([](auto& in) { in.rateText = "999"; }), Completed},
-        {"exchange rates of exactly 999 accepted", with([](auto& in) { in.startRateText = "999"; in.endRateText = "999.00004"; }), Completed},
-        {"start rate 0", with([](auto& in) { in.startRateText = "0"; }), RejectedRange},
-        {"start rate rounds to 0", with([](auto& in) { in.startRateText = "0.00004"; }), RejectedRange},
-        {"start rate 999.0001", with([](auto& in) { in.startRateText = "999.0001"; }), RejectedRange},
-        {"end rate 0", with([](auto& in) { in.endRateText = ".0"; }), RejectedRange},
-        {"end rate 999.5", with([](auto& in) { in.endRateText = "999.5"; }), RejectedRange},
-        {"rate that is no number", with([](auto& in) { in.rateText = "1.2.3"; }), RejectedRange},
-        {"lone point", with([](auto& in) { in.startRateText = "."; }), RejectedRange},
-        {"zero-day period", with([](auto& in) { in.yearsText = "0"; in.daysText = "0"; }), RejectedRange},
-        {"result beyond the range", with([](auto& in) { in.principalText = "100,000,000,000"; in.startRateText = "0.0001"; }), RejectedRange},
-        {"tiny start rate still fits", with([](auto& in) { in.startRateText = "0.0001"; }), Completed},
-        {"days alone are a period", with([](auto& in) { in.yearsText.clear(); in.daysText = "1"; }), Completed},
+        {"principal empty", with([](auto& in) { in.principalText.clear(); }), RejectedMissing, SimulationStop{Principal, Missing}},
+        {"years and days empty", with([](auto& in) { in.yearsText.clear(); }), RejectedMissing, SimulationStop{Period, Missing}},
+        {"rate empty", with([](auto& in) { in.rateText.clear(); }), RejectedMissing, SimulationStop{Rate, Missing}},
+        {"start rate empty", with([](auto& in) { in.startRateText.clear(); }), RejectedMissing, SimulationStop{StartRate, Missing}},
+        {"end rate empty", with([](auto& in) { in.endRateText.clear(); }), RejectedMissing, SimulationStop{EndRate, Missing}},
+        {"empty beats out of range", with([](auto& in) { in.principalText = "999,999,999,999"; in.endRateText.clear(); }), RejectedMissing, SimulationStop{EndRate, Missing}},
+        {"principal above one hundred billion", with([](auto& in) { in.principalText = "100,000,000,001"; }), RejectedRange, SimulationStop{Principal, OutOfRange}},
+        {"principal a hair above", with([](auto& in) { in.principalText = "100000000000.0001"; }), RejectedRange, SimulationStop{Principal, OutOfRange}},
+        {"100 years", with([](auto& in) { in.yearsText = "100"; }), RejectedRange, SimulationStop{Years, OutOfRange}},
+        {"366 days", with([](auto& in) { in.daysText = "366"; }), RejectedRange, SimulationStop{Days, OutOfRange}},
+        {"rate 999.01", with([](auto& in) { in.rateText = "999.01"; }), RejectedRange, SimulationStop{Rate, OutOfRange}},
+        {"rate a hair above 999", with([](auto& in) { in.rateText = "999.0001"; }), RejectedRange, SimulationStop{Rate, OutOfRange}},
+        {"rate of exactly 999 accepted", with([](auto& in) { in.rateText = "999"; }), Completed, std::nullopt},
+        {"exchange rates of exactly 999 accepted", with([](auto& in) { in.startRateText = "999"; in.endRateText = "999.00004"; }), Completed, std::nullopt},
+        {"start rate 0", with([](auto& in) { in.startRateText = "0"; }), RejectedRange, SimulationStop{StartRate, OutOfRange}},
+        {"start rate rounds to 0", with([](auto& in) { in.startRateText = "0.00004"; }), RejectedRange, SimulationStop{StartRate, OutOfRange}},
+        {"start rate 999.0001", with([](auto& in) { in.startRateText = "999.0001"; }), RejectedRange, SimulationStop{StartRate, OutOfRange}},
+        {"end rate 0", with([](auto& in) { in.endRateText = ".0"; }), RejectedRange, SimulationStop{EndRate, OutOfRange}},
+        {"end rate 999.5", with([](auto& in) { in.endRateText = "999.5"; }), RejectedRange, SimulationStop{EndRate, OutOfRange}},
+        {"rate that is no number", with([](auto& in) { in.rateText = "1.2.3"; }), RejectedRange, SimulationStop{Rate, NotANumber}},
+        {"lone point", with([](auto& in) { in.startRateText = "."; }), RejectedRange, SimulationStop{StartRate, NotANumber}},
+        {"zero-day period", with([](auto& in) { in.yearsText = "0"; in.daysText = "0"; }), RejectedRange, SimulationStop{Period, OutOfRange}},
+        {"result beyond the range", with([](auto& in) { in.principalText = "100,000,000,000"; in.startRateText = "0.0001"; }), RejectedRange, SimulationStop{Results, OutOfRange}},
+        {"tiny start rate still fits", with([](auto& in) { in.startRateText = "0.0001"; }), Completed, std::nullopt},
+        {"years beyond what a whole number holds", with([](auto& in) { in.yearsText = "99999999999"; }), RejectedRange, SimulationStop{Years, OutOfRange}},
+        {"days that are no number", with([](auto& in) { in.daysText = "1.2.3"; }), RejectedRange, SimulationStop{Days, NotANumber}},
+        {"principal beyond the Fixed4 range", with([](auto& in) { in.principalText = std::string(30, '9'); }), RejectedRange, SimulationStop{Principal, OutOfRange}},
+        {"end rate that is no number", with([](auto& in) { in.endRateText = "1..0"; }), RejectedRange, SimulationStop{EndRate, NotANumber}},
+        {"days alone are a period", with([](auto& in) { in.yearsText.clear(); in.daysText = "1"; }), Completed, std::nullopt},
     };
     for (const auto& row : rows) {
         const SimulationOutcome out = runSimulation(row.input);
         EXPECT_EQ(out.stage, row.stage) << row.name;
+        EXPECT_EQ(out.stoppedBy, row.stop) << row.name;
         if (out.stage == RejectedMissing) {
             EXPECT_FALSE(out.unitLabel) << row.name;
         } else {
