@@ -6,6 +6,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QMenu>
 
+#include "core/pasted_text.h"
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
 
@@ -31,7 +32,7 @@ void EntryField::replaceRange(int start, int end, const QString& replacement) {
     end = std::clamp(end, start, size);
     setSelection(start, end - start);
     if (!replacement.isEmpty()) {
-        offer(replacement, Origin::Paste);
+        offer(QString::fromStdString(plainPastedNumber(replacement.toStdString())), Origin::Paste);
     } else if (end > start) {
         del();  // the line edit's own deletion, settled like Delete
     }
@@ -68,6 +69,10 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
     }
     event->accept();
     QString accepted = passKeyFilter(typed);
+    const bool printable = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); });
+    if (printable && accepted.size() < typed.size()) {
+        emit refused(Refusal::KeyNotAccepted);  // a letter or sign, not Enter or a control key
+    }
     if (accepted == QStringLiteral("\b")) {
         // Backspace deletes as it always does; the change is settled afterwards.
         QLineEdit::keyPressEvent(event);
@@ -106,9 +111,7 @@ void EntryField::settle(const QString& candidate, const QString& inserted, Origi
         if (text() != settled_) {
             write(settled_);  // an edit that has already happened is taken back
         }
-        if (origin != Origin::Typing) {
-            emit refused();
-        }
+        emit refused(origin == Origin::Typing ? Refusal::KeyTooLong : Refusal::PasteTooLong);
         return;
     }
     if (rules_.change) {
@@ -146,8 +149,18 @@ void EntryField::onTextChanged() {
 void EntryField::pasteFrom(QClipboard::Mode mode) {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
     if (!pasted.isEmpty()) {
-        offer(pasted, Origin::Paste);
+        offer(QString::fromStdString(plainPastedNumber(pasted.toStdString())), Origin::Paste);
     }
+}
+
+bool EntryField::event(QEvent* event) {
+    // Ctrl+C is the window's, for a selected result: the fields take none of
+    // the clipboard shortcuts.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void EntryField::mouseReleaseEvent(QMouseEvent* event) {
@@ -215,8 +228,14 @@ void EntryField::contextMenuEvent(QContextMenuEvent* event) {
                 action->setObjectName(QLatin1String(k.name));
             }
         }
-        if (previous != nullptr && previous->objectName() == QLatin1String("edit-paste") && !action->isSeparator()) {
-            action->setObjectName(QStringLiteral("edit-delete"));
+        // Two have no shortcut text: Delete, which has no shortcut, and Copy,
+        // whose text drops its shortcut while the window's own Ctrl+C is set.
+        if (previous != nullptr && !action->isSeparator() && action->objectName().isEmpty()) {
+            if (previous->objectName() == QLatin1String("edit-paste")) {
+                action->setObjectName(QStringLiteral("edit-delete"));
+            } else if (previous->objectName() == QLatin1String("edit-cut")) {
+                action->setObjectName(QStringLiteral("edit-copy"));
+            }
         }
         // The fields discard the control-key shortcuts; the menu must not offer them.
         action->setText(action->text().section(QChar(u'\t'), 0, 0));

@@ -6,8 +6,9 @@
 // field then shows: the candidate as typed must fit the maximum length, its
 // normal form (the change handler's answer) must fit too, and then the field
 // shows that normal form, written once. A typed character that does not fit
-// is dropped quietly, as any maximum length does; a paste that does not fit
-// is refused whole, with `refused()`, rather than cut into another number.
+// is dropped, as any maximum length does; a paste that does not fit is
+// refused whole rather than cut into another number. Each says so with
+// `refused()`. A paste is first made plain: "１，０００円" is taken as 1,000.
 //
 //   key down    every key, before anything else happens to it (`keyDown`);
 //   key press   each typed character, through the key press handler: the
@@ -32,6 +33,7 @@ class EntryField : public QLineEdit {
 public:
     using KeyPressHandler = std::function<char16_t(char16_t)>;
     using ChangeHandler = std::function<QString(const QString&)>;
+    enum class Refusal { PasteTooLong, KeyTooLong, KeyNotAccepted };
 
     struct Rules {
         int maxLength;
@@ -51,9 +53,10 @@ public:
 
 signals:
     void keyDown(int key);
-    void refused();
+    void refused(vantorel::ui::EntryField::Refusal refusal);
 
 protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

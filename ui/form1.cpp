@@ -2,6 +2,7 @@
 // and the entry fields' rules. Each reads the controls, calls the core once
 // and writes texts or beeps.
 
+#include <QtGui/QClipboard>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
@@ -16,6 +17,7 @@
 #include "ui/entry_field.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/refusal.h"
 #include "ui/result_box.h"
 
 namespace vantorel::ui {
@@ -58,6 +60,16 @@ void Form1::connectHandlers() {
     connect(Info, &QAction::triggered, this, &Form1::onInfoClick);
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             &Form1::openMenuBarFromKeyboard);
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &Form1::copySelectedResult);
+    // One result selected at a time, as in any text: selecting in one box ends the other's.
+    for (ResultBox* box : {kaisi, owari, ennitenkan, saeki, rimawari, tani1, tani2}) {
+        connect(box, &ResultBox::selected, this, [this, box] {
+            if (selectedBox_ && selectedBox_ != box) {
+                selectedBox_->clearSelection();
+            }
+            selectedBox_ = box;
+        });
+    }
     // The control the user was last in, not counting the menu bar, which
     // holds the focus while it is worked from the keyboard.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
@@ -67,9 +79,9 @@ void Form1::connectHandlers() {
     });
 
     for (EntryField* field : {txtMoney, txtYear, txtNitsu, txtRate, txtKaisi, txtOwari}) {
-        connect(field, &EntryField::keyDown, this, [field](int key) { onEntryKeyDown(field, key); });
-        // A paste that does not fit is refused whole; the beep says so.
-        connect(field, &EntryField::refused, this, [this] { services_.beep(); });
+        connect(field, &EntryField::keyDown, this, [this, field](int key) { onEntryKeyDown(field, key); });
+        connect(field, &EntryField::refused, this,
+                [this, field](EntryField::Refusal refusal) { onEntryRefused(field, refusal); });
     }
 }
 
@@ -87,8 +99,7 @@ void Form1::onCommand1Click() {
                                 textOf(Combo1->currentText())};
     const SimulationOutcome outcome = runSimulation(input);
     if (outcome.stage == SimulationStage::RejectedMissing) {
-        services_.beep();
-        announce(QStringLiteral("未入力の項目があります"));
+        refuseRun(*outcome.stoppedBy);
         return;
     }
     if (outcome.unitLabel) {
@@ -96,18 +107,16 @@ void Form1::onCommand1Click() {
         tani2->setText(textOf(*outcome.unitLabel));
     }
     if (outcome.stage == SimulationStage::RejectedRange) {
-        services_.beep();
-        announce(QStringLiteral("範囲外の値があります"));
+        refuseRun(*outcome.stoppedBy);
         return;
     }
-    kaisi->setText(textOf(outcome.foreignStartText));
-    owari->setText(textOf(outcome.foreignEndText));
-    ennitenkan->setText(textOf(outcome.yenEndText));
-    saeki->setText(textOf(outcome.gainText));
-    rimawari->setText(textOf(outcome.yieldText));
-    // The results as the window shows them, captions and units included; an
-    // amount shown empty is zero.
-    const auto said = [](const ResultBox* box) { return box->text().isEmpty() ? QStringLiteral("0") : box->text(); };
+    kaisi->setResult(textOf(outcome.foreignStartText));
+    owari->setResult(textOf(outcome.foreignEndText));
+    ennitenkan->setResult(textOf(outcome.yenEndText));
+    saeki->setResult(textOf(outcome.gainText));
+    rimawari->setResult(textOf(outcome.yieldText));
+    // The results as the window shows them, captions and units included.
+    const auto said = [](const ResultBox* box) { return spokenNumber(box->text()); };
     announce(QStringLiteral("外貨に転換 開始時 %1 %2、終了時 %3 %4、円に転換 %5 円、運用差益 %6 円、実質利回り %7 ％")
                  .arg(said(kaisi), tani1->text(), said(owari), tani2->text(), said(ennitenkan), said(saeki),
                       said(rimawari)));
@@ -120,20 +129,31 @@ void Form1::onCommand2Click() {
                               txtNitsu->text().isEmpty() && txtRate->text().isEmpty() &&
                               txtKaisi->text().isEmpty() && txtOwari->text().isEmpty();
     if (entriesEmpty) {
+        int beeps = 0;
         for (const ResultBox* box : {kaisi, owari, ennitenkan, saeki, rimawari}) {
             if (!box->text().isEmpty()) {
                 break;
             }
             services_.beep();
+            ++beeps;
+        }
+        if (beeps > 0) {
+            flashRefusal(*centralWidget());  // the whole window: no one field is at fault
         }
     }
     for (EntryField* field : {txtMoney, txtYear, txtNitsu, txtRate, txtKaisi, txtOwari}) {
         field->empty();
     }
     for (ResultBox* box : {kaisi, owari, ennitenkan, saeki, rimawari, tani1, tani2}) {
-        box->clear();
+        box->setResult(QString());
     }
     announce(QStringLiteral("消去しました"));
+}
+
+void Form1::copySelectedResult() {
+    if (selectedBox_ && !selectedBox_->selection().isEmpty()) {
+        QGuiApplication::clipboard()->setText(selectedBox_->selection());
+    }
 }
 
 void Form1::onCommand3Click() {
@@ -185,7 +205,40 @@ void Form1::onEntryKeyDown(EntryField* field, int key) {
     // acts on the empty text.
     if (key == Qt::Key_Delete) {
         field->empty();
+        announce(field->accessibleName() + QStringLiteral(" 空"));
     }
+}
+
+void Form1::onEntryRefused(EntryField* field, EntryField::Refusal refusal) {
+    const QString name = field->accessibleName();
+    switch (refusal) {
+    case EntryField::Refusal::PasteTooLong:
+        services_.beep();
+        flashRefusal(*field);
+        announce(name + QStringLiteral("に貼り付けられません（長すぎます）"));
+        break;
+    case EntryField::Refusal::KeyTooLong:
+        announce(name + QStringLiteral("はこれ以上入力できません"));
+        break;
+    case EntryField::Refusal::KeyNotAccepted:
+        announce(name + QStringLiteral("に入力できない文字です"));
+        break;
+    }
+}
+
+void Form1::refuseRun(const SimulationStop& stop) {
+    services_.beep();
+    switch (stop.field) {
+    case SimulationField::Principal: flashRefusal(*txtMoney); break;
+    case SimulationField::Years: flashRefusal(*txtYear); break;
+    case SimulationField::Days: flashRefusal(*txtNitsu); break;
+    case SimulationField::Rate: flashRefusal(*txtRate); break;
+    case SimulationField::StartRate: flashRefusal(*txtKaisi); break;
+    case SimulationField::EndRate: flashRefusal(*txtOwari); break;
+    case SimulationField::Period:  // years and days together
+    case SimulationField::Results: flashRefusal(*centralWidget()); break;
+    }
+    announce(refusalSpeech(stop));
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -8,6 +8,9 @@
 #include <QtCore/QPointer>
 #include <QtWidgets/QMainWindow>
 
+#include "core/simulation.h"
+#include "ui/entry_field.h"
+
 class QAction;
 class QComboBox;
 class QPushButton;
@@ -16,7 +19,6 @@ namespace vantorel::ui {
 
 class Announcer;
 class DesktopServices;
-class EntryField;
 class Form2;
 class ResultBox;
 
@@ -48,6 +50,8 @@ private:
     void onCommand3Click();
     void onInfoClick();
     void openMenuBarFromKeyboard();
+    // Ctrl+C: the result selected with the mouse, wherever the focus is.
+    void copySelectedResult();
     void announce(const QString& text);
 
     // The entry fields' key press handlers give the character to insert, or 0
@@ -62,7 +66,11 @@ private:
     QString onTxtYearChange(const QString& text);
     QString onTxtNitsuChange(const QString& text);
     // Every field's key down handler: the Delete rule.
-    static void onEntryKeyDown(EntryField* field, int key);
+    void onEntryKeyDown(EntryField* field, int key);
+    // A keystroke or paste a field would not take.
+    void onEntryRefused(EntryField* field, EntryField::Refusal refusal);
+    // The beep, the flash of the field at fault and the words for a screen reader.
+    void refuseRun(const SimulationStop& stop);
 
     DesktopServices& services_;
 
@@ -87,6 +95,7 @@ private:
     Announcer* announcer_ = nullptr;
     QPointer<Form2> Form2_;
     QPointer<QWidget> lastFocus_;
+    QPointer<ResultBox> selectedBox_;
 };
 
 }  // namespace vantorel::ui

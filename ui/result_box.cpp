@@ -8,12 +8,37 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QMenu>
 
+#include "ui/fonts.h"
+
 namespace vantorel::ui {
 
 ResultBox::ResultBox(QWidget* parent, const QString& name, Twips place, const LabelStyle& style)
-    : Label(parent, name, place, QString(), style) {
+    : Label(parent, name, place, QString(), style), designPoints_(style.points) {
     setCursor(Qt::IBeamCursor);
     setFocusPolicy(Qt::NoFocus);  // selectable, but out of the keyboard's way
+}
+
+void ResultBox::setResult(const QString& text) {
+    clearSelection();
+    setText(text);
+    // Never cut, never elided: the longest amounts the calculation gives are
+    // wider than the box at the design's size.
+    constexpr qreal kStep = 0.25;
+    QFont fitted = designFont(designPoints_);
+    const auto fits = [&] {
+        const int indent = QFontMetrics(fitted).horizontalAdvance(u'x') / 2;
+        return QFontMetricsF(fitted).horizontalAdvance(text) <= contentsRect().width() - indent;
+    };
+    while (!fits() && fitted.pointSizeF() > kStep) {
+        fitted.setPointSizeF(fitted.pointSizeF() - kStep);
+    }
+    takeFont(*this, fitted);
+}
+
+void ResultBox::clearSelection() {
+    selectedIn_.clear();
+    anchor_ = end_ = 0;
+    update();
 }
 
 QString ResultBox::selection() const {
@@ -23,10 +48,16 @@ QString ResultBox::selection() const {
     return text().mid(std::min(anchor_, end_), std::abs(end_ - anchor_));
 }
 
+// QLabel sets the text of a framed label in from the side it is aligned to
+// by half an "x".
+int ResultBox::textIndent() const {
+    return indent() < 0 && frameWidth() > 0 ? fontMetrics().horizontalAdvance(u'x') / 2 : indent();
+}
+
 qreal ResultBox::textLeft() const {
     const QRect inside = contentsRect();
     const qreal width = fontMetrics().horizontalAdvance(text());
-    return alignment() & Qt::AlignRight ? inside.right() + 1 - width : inside.left();
+    return alignment() & Qt::AlignRight ? inside.right() + 1 - textIndent() - width : inside.left() + textIndent();
 }
 
 int ResultBox::characterAt(qreal x) const {
@@ -59,12 +90,32 @@ void ResultBox::mouseMoveEvent(QMouseEvent* event) {
     Label::mouseMoveEvent(event);
 }
 
+void ResultBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        offerSelection();
+    }
+    Label::mouseReleaseEvent(event);
+}
+
 void ResultBox::mouseDoubleClickEvent(QMouseEvent* event) {
     selectedIn_ = text();
     anchor_ = 0;
     end_ = static_cast<int>(text().size());
     update();
+    offerSelection();
     event->accept();
+}
+
+void ResultBox::offerSelection() {
+    const QString chosen = selection();
+    if (chosen.isEmpty()) {
+        return;
+    }
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard->supportsSelection()) {
+        clipboard->setText(chosen, QClipboard::Selection);  // for a middle click elsewhere
+    }
+    emit selected();
 }
 
 void ResultBox::paintEvent(QPaintEvent* event) {

@@ -12,12 +12,21 @@ class ResultBox : public Label {
     Q_OBJECT
 public:
     ResultBox(QWidget* parent, const QString& name, Twips place, const LabelStyle& style);
+    // Shows `text` whole: in a smaller size of the same face when it would
+    // not fit at the design's size. Any selection ends.
+    void setResult(const QString& text);
     // The selected part of the text; empty when nothing is selected.
     QString selection() const;
+    void clearSelection();
+
+signals:
+    // The mouse has selected part of the text (which the X11 primary selection now holds).
+    void selected();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -26,8 +35,11 @@ private:
     // The selection is kept here rather than by QLabel's own selectable text:
     // in Qt 6.4 that keeps a text document that grows with every repaint of a
     // changed text. Re-check on Qt 6.5 and later, and drop this if it no longer grows.
+    int textIndent() const;
     qreal textLeft() const;
     int characterAt(qreal x) const;
+    void offerSelection();
+    qreal designPoints_;
     QString selectedIn_;  // the text the selection was made in; a new text drops it
     int anchor_ = 0;
     int end_ = 0;

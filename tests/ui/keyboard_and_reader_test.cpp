@@ -87,14 +87,20 @@ void KeyboardAndReaderTest::panelsAreNamedGroups() {
 }
 
 void KeyboardAndReaderTest::outcomesAreAnnounced_data() {
-    QTest::addColumn<QString>("fill");  // "example", "none" or "huge rate"
+    QTest::addColumn<QString>("fill");  // "none", or the worked example with changes: "example;txtRate=999.9"
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("said");
-    QTest::newRow("worked example") << "example" << "Command1"
-        << "外貨に転換 開始時 8,333 ドル、終了時 8,750 ドル、円に転換 962,500 円、運用差益 -37,500 円、"
-           "実質利回り -3.75 ％";
-    QTest::newRow("a value missing") << "none" << "Command1" << "未入力の項目があります";
-    QTest::newRow("a value out of range") << "huge rate" << "Command1" << "範囲外の値があります";
+    QTest::newRow("worked example, a loss heard as one") << "example" << "Command1"
+        << "外貨に転換 開始時 8,333 ドル、終了時 8,750 ドル、円に転換 962,500 円、運用差益 マイナス 37,500 円、"
+           "実質利回り マイナス 3.75 ％";
+    QTest::newRow("the first value missing") << "none" << "Command1" << "当初元金が未入力です";
+    QTest::newRow("no period") << "example;txtYear=" << "Command1" << "期間が未入力です（年数か日数）";
+    QTest::newRow("a rate out of range") << "example;txtRate=999.9" << "Command1" << "年利率が範囲外です（最高999％）";
+    QTest::newRow("days out of range") << "example;txtNitsu=366" << "Command1" << "日数が範囲外です（最長365日）";
+    QTest::newRow("a start rate that is no number") << "example;txtKaisi=1.2.3" << "Command1"
+                                                      << "開始時が数値ではありません";
+    QTest::newRow("a result beyond what can be held") << "example;txtMoney=100000000000;txtKaisi=.0001" << "Command1"
+                                                        << "計算結果が範囲外です";
     QTest::newRow("clear") << "example" << "Command2" << "消去しました";
 }
 
@@ -103,12 +109,14 @@ void KeyboardAndReaderTest::outcomesAreAnnounced() {
     QFETCH(QString, button);
     QFETCH(QString, said);
     WindowDriver ui;
-    if (fill != "none") {
+    QStringList changes = fill.split(u';');
+    if (changes.takeFirst() == QLatin1String("example")) {
         ui.typeWorkedExample();
     }
-    if (fill == "huge rate") {
-        ui.field("txtRate")->clear();
-        ui.type("txtRate", "999.9");
+    for (const QString& change : changes) {
+        const QString field = change.section(u'=', 0, 0);
+        ui.field(field)->clear();
+        ui.type(field, change.section(u'=', 1));
     }
     auto* pressed = ui.element<QPushButton>(button);
     pressed->setFocus();
@@ -117,10 +125,10 @@ void KeyboardAndReaderTest::outcomesAreAnnounced() {
     QTest::keyClick(pressed, Qt::Key_Space);
     QCOMPARE(ScreenReader::notifications(), QStringList{said});
     // For assistive technology only: the focus stays, and a run refused
-    // for a missing value leaves the window exactly as it was.
+    // for a missing value leaves the window as it was once the flash is over.
     QCOMPARE(QApplication::focusWidget(), pressed);
     if (fill == "none") {
-        QCOMPARE(ui.window.grab().toImage(), before);
+        QTRY_COMPARE(ui.window.grab().toImage(), before);
     }
 }
 

@@ -1,0 +1,25 @@
+#pragma once
+
+// How a refusal shows itself besides the beep: a short flash of the field
+// that stopped it (or of the window, where no one field did), for people who
+// cannot hear the bell, and the words a screen reader hears.
+
+#include <QtCore/QString>
+
+#include "core/simulation.h"
+
+class QWidget;
+
+namespace vantorel::ui {
+
+// A ring drawn round `target` for a quarter of a second, then gone without a
+// trace; at most three flashes a second, whatever asks for them.
+void flashRefusal(QWidget& target);
+
+// "当初元金が未入力です", "年利率が範囲外です（最高999％）", "開始時が数値ではありません"...
+QString refusalSpeech(const SimulationStop& stop);
+
+// A result as it should be heard: "-37,500" -> "マイナス 37,500"; an empty box is 0.
+QString spokenNumber(const QString& shown);
+
+}  // namespace vantorel::ui
