@@ -272,12 +272,35 @@ void DesktopSetupsTest::aResultCanBeSelectedAndCopied() {
     QVERIFY(menu != nullptr);
     QCOMPARE(actionNamed(menu, "copy")->text(), QStringLiteral("コピー"));
     actionNamed(menu, "copy")->trigger();
+    menu->close();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-37,500"));
+
+    // Ctrl+C copies the standing selection, with the focus left where it is.
+    QVERIFY(QTest::qWaitForWindowActive(&ui.window));
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(focusBefore, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-37,500"));
+    QCOMPARE(QApplication::focusWidget(), focusBefore);
+    // ...also from an entry field, which takes no clipboard shortcut itself.
+    QGuiApplication::clipboard()->clear();
+    ui.field("txtMoney")->setFocus();
+    QTest::keyClick(ui.field("txtMoney"), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-37,500"));
+    QCOMPARE(ui.shown("txtMoney"), QStringLiteral("1,000,000"));
 
     // Nothing selected: the whole result is copied.
     QMenu* yieldMenu = openContextMenu(ui.element("rimawari"));
     actionNamed(yieldMenu, "copy")->trigger();
+    yieldMenu->close();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-3.75"));
+
+    // A selection ends with the text it was made in, even if the same value comes back.
+    ui.click("Command2");
+    QCOMPARE(box->selection(), QString());
+    ui.typeWorkedExample();
+    ui.click("Command1");
+    QCOMPARE(box->text(), QStringLiteral("-37,500"));
+    QCOMPARE(box->selection(), QString());
 
     // The boxes stay out of the focus order.
     const QStringList order{"Command2", "txtMoney", "txtYear", "txtNitsu", "txtRate", "txtKaisi",

@@ -128,6 +128,12 @@ void EntryFieldsTest::pasteNormalisesOrIsRefusedWhole_data() {
     QTest::newRow("too long once regrouped") << "txtMoney" << "5" << "1234567890123" << "5" << 1;
     QTest::newRow("too long for the rate") << "txtRate" << "" << "1234567" << "" << 1;
     QTest::newRow("days: zero pasted vanishes") << "txtNitsu" << "" << "000" << "" << 0;
+    QTest::newRow("full-width with a yen sign") << "txtMoney" << "" << "１，０００，０００円" << "1,000,000" << 0;
+    QTest::newRow("spaces around") << "txtMoney" << "" << " 2500000 " << "2,500,000" << 0;
+    QTest::newRow("a rate with its percent sign") << "txtRate" << "" << "5.0％" << "5.0" << 0;
+    QTest::newRow("full-width point") << "txtKaisi" << "" << "１２０．５" << "120.5" << 0;
+    QTest::newRow("made plain, still too long") << "txtRate" << "" << "１２３４．５６７％" << "" << 1;
+    QTest::newRow("not a number: the design's paste") << "txtMoney" << "" << "約５円" << "約５円" << 0;
 }
 
 void EntryFieldsTest::pasteNormalisesOrIsRefusedWhole() {

@@ -3,6 +3,7 @@
 // focus ring, and the link clicked through its accessible action.
 
 #include <QtGui/QAccessible>
+#include <QtGui/QClipboard>
 #include <QtGui/private/qguiapplication_p.h>
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
@@ -67,6 +68,8 @@ private slots:
     void outcomesAreAnnounced_data();
     void outcomesAreAnnounced();
     void aFieldIsAnnouncedBeforeItsCaretMoves();
+    void refusedEditsAreAnnounced_data();
+    void refusedEditsAreAnnounced();
     void versionIsReadWithTheVersionWindow();
     void fieldsReadAndEditWhole();
     void focusComesBackAfterTheVersionWindow_data();
@@ -84,6 +87,39 @@ void KeyboardAndReaderTest::panelsAreNamedGroups() {
         QCOMPARE(group->role(), QAccessible::Grouping);
         QCOMPARE(group->text(QAccessible::Name), QString::fromUtf8(caption));
     }
+}
+
+void KeyboardAndReaderTest::refusedEditsAreAnnounced_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("action");  // "paste:<text>", "key:<character>" or "Delete"
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("a paste too long") << "txtMoney" << "" << "paste:1234567890123" << "当初元金に貼り付けられません（長すぎます）" << 1;
+    QTest::newRow("a digit too many") << "txtYear" << "12" << "key:3" << "年数はこれ以上入力できません" << 0;
+    QTest::newRow("a letter") << "txtKaisi" << "1" << "key:a" << "為替相場 開始時に入力できない文字です" << 0;
+    QTest::newRow("Delete empties") << "txtRate" << "2.5" << "Delete" << "年利率 空" << 0;
+}
+
+void KeyboardAndReaderTest::refusedEditsAreAnnounced() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, action);
+    QFETCH(QString, said);
+    QFETCH(int, beeps);
+    WindowDriver ui;
+    ui.type(field, typed);
+    ScreenReader reader;
+    if (action.startsWith(QLatin1String("paste:"))) {
+        QGuiApplication::clipboard()->setText(action.mid(6));
+        ui.key(field, Qt::Key_Insert, Qt::ShiftModifier);
+    } else if (action.startsWith(QLatin1String("key:"))) {
+        ui.type(field, action.mid(4));
+    } else {
+        ui.key(field, Qt::Key_Delete);
+    }
+    QCOMPARE(ScreenReader::notifications(), QStringList{said});
+    QCOMPARE(ui.services.beeps, beeps);
 }
 
 void KeyboardAndReaderTest::outcomesAreAnnounced_data() {

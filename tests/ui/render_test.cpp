@@ -7,6 +7,7 @@
 #include <QtTest/QtTest>
 
 #include "ui/form2.h"
+#include "ui/result_box.h"
 #include "window_driver.h"
 
 using vantorel::ui::testing::WindowDriver;
@@ -53,6 +54,9 @@ private slots:
     void workedExampleRendersItsResults();
     void buttonFrameKeepsItsFourEdges();
     void separatorKeepsBothStrokes();
+    void longestResultsShowWhole();
+    void aRefusedRunFlashesTheFieldOnce();
+    void selectionHighlightLiesOnTheDigits();
 };
 
 void RenderTest::mainWindowShowsTheDesignColours_data() {
@@ -175,6 +179,105 @@ void RenderTest::separatorKeepsBothStrokes() {
         }
     }
     QVERIFY(firstDark >= 0 && firstLight > firstDark);
+}
+
+namespace {
+
+// The device-pixel columns of `image` within `rows` that hold a pixel `matches` accepts.
+QPair<int, int> columnsWith(const QImage& image, QRect area, const std::function<bool(QColor)>& matches) {
+    int first = -1, last = -1;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            if (matches(image.pixelColor(x, y))) {
+                first = first < 0 ? x : first;
+                last = x;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+bool isInk(QColor c) { return c.lightness() < 110; }
+
+}  // namespace
+
+void RenderTest::longestResultsShowWhole() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    // The longest texts the calculation can give each box: the Fixed4 range's
+    // end, and for the gain the whole principal lost.
+    const struct {
+        const char* box;
+        const char* text;
+    } longest[] = {{"kaisi", "922,337,203,685,477"}, {"owari", "922,337,203,685,477"},
+                   {"ennitenkan", "922,337,203,685,477"}, {"saeki", "-99,999,999,999"},
+                   {"rimawari", "922,337,203,685,477.58"}};
+    for (const auto& l : longest) {
+        auto* box = ui.element<vantorel::ui::ResultBox>(l.box);
+        box->setResult(QString::fromLatin1(l.text));
+    }
+    const QImage before = onScreen(&ui.window);
+    for (const auto& l : longest) {
+        auto* box = ui.element<vantorel::ui::ResultBox>(l.box);
+        QCOMPARE(box->text(), QString::fromLatin1(l.text));  // what is read and copied stays exact
+        const QRect inside = deviceRect(box).toRect().adjusted(2, 2, -2, -2);  // within the sunken border
+        const auto ink = [&] { return columnsWith(onScreen(&ui.window), inside, isInk); };
+        // Whole: no ink on the box's inner left edge, ink near its right end.
+        QTRY_VERIFY2(ink().first > inside.left() + 1, l.box);
+        QVERIFY2(ink().second > inside.right() - 12 * box->devicePixelRatioF(), l.box);
+    }
+    // A short result takes the design's size again.
+    auto* kaisi = ui.element<vantorel::ui::ResultBox>("kaisi");
+    kaisi->setResult(QStringLiteral("8,333"));
+    QCOMPARE(kaisi->font().pointSizeF(), 14.25);
+    Q_UNUSED(before);
+}
+
+void RenderTest::aRefusedRunFlashesTheFieldOnce() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    QTest::qWait(400);  // clear of any flash an earlier test set off
+    const QRect field = deviceRect(ui.element("txtMoney")).toRect();
+    auto* execute = ui.element<QPushButton>("Command1");
+    execute->setFocus(Qt::TabFocusReason);
+    // The field and what lies round it, as the flash may touch them.
+    const QRect around = field.adjusted(-4, -4, 4, 4);
+    QImage before;
+    QTRY_COMPARE(onScreen(&ui.window).copy(around), (before = onScreen(&ui.window).copy(around)));  // settled
+    QTest::keyClick(execute, Qt::Key_Space);  // nothing typed: the principal is missing
+    QCOMPARE(ui.services.beeps, 1);
+    // The ring: black at the field's outer edge, yellow just inside it.
+    const QPoint edge(field.center().x(), field.top());
+    QTRY_VERIFY(onScreen(&ui.window).pixelColor(edge) == QColor(Qt::black));
+    QTRY_VERIFY(onScreen(&ui.window).pixelColor(edge + QPoint(0, qRound(2 * ui.window.devicePixelRatioF()) + 1)) ==
+                QColor(Qt::yellow));
+    // Then gone, every pixel as before, the focus where it was.
+    QTRY_COMPARE(onScreen(&ui.window).copy(around), before);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+}
+
+void RenderTest::selectionHighlightLiesOnTheDigits() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    ui.typeWorkedExample();
+    ui.click("Command1");
+    auto* box = ui.element<vantorel::ui::ResultBox>("ennitenkan");
+    const QRect inside = deviceRect(box).toRect().adjusted(2, 2, -2, -2);
+    QPair<int, int> digits;
+    QTRY_VERIFY((digits = columnsWith(onScreen(&ui.window), inside, isInk)).first > 0);
+    QTest::mouseDClick(box, Qt::LeftButton, {}, box->rect().center());
+    QCOMPARE(box->selection(), QStringLiteral("962,500"));
+    const QColor highlight = box->palette().color(QPalette::Highlight);
+    const auto band = [&] {
+        return columnsWith(onScreen(&ui.window), inside, [&](QColor c) { return c.rgb() == highlight.rgb(); });
+    };
+    QTRY_VERIFY(band().first > 0);
+    const QPair<int, int> lit = band();
+    const int slack = qCeil(2 * box->devicePixelRatioF());  // a glyph's side bearing
+    QVERIFY2(qAbs(lit.first - digits.first) <= slack && qAbs(lit.second - digits.second) <= slack,
+             qPrintable(QStringLiteral("highlight %1-%2, digits %3-%4")
+                            .arg(lit.first).arg(lit.second).arg(digits.first).arg(digits.second)));
 }
 
 int main(int argc, char* argv[]) {

@@ -13,6 +13,7 @@ class X11SelectionTest : public QObject {
 private slots:
     void middleClickPastesAtThePointer_data();
     void middleClickPastesAtThePointer();
+    void aSelectedResultIsThePrimarySelection();
 };
 
 void X11SelectionTest::middleClickPastesAtThePointer_data() {
@@ -44,6 +45,16 @@ void X11SelectionTest::middleClickPastesAtThePointer() {
     QTest::mouseClick(f, Qt::MiddleButton, {}, atTheEnd);
     QCOMPARE(ui.shown(field), shown);
     QCOMPARE(ui.services.beeps, beeps);
+}
+
+void X11SelectionTest::aSelectedResultIsThePrimarySelection() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    ui.typeWorkedExample();
+    ui.click("Command1");
+    QWidget* box = ui.element("saeki");
+    QTest::mouseDClick(box, Qt::LeftButton, {}, box->rect().center());
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("-37,500"));
 }
 
 QTEST_MAIN(X11SelectionTest)
