@@ -25,6 +25,7 @@ done
 [ -f "$prefix/share/icons/hicolor/scalable/apps/$icon_name.svg" ] || { echo "missing scalable icon" >&2; exit 1; }
 [ -f "$prefix/share/man/man1/$exec_name.1.gz" ] || { echo "missing the manual page" >&2; exit 1; }
 gzip -t "$prefix/share/man/man1/$exec_name.1.gz"
+gzip -t "$prefix/share/man/ja/man1/$exec_name.1.gz" || { echo "missing the Japanese manual page" >&2; exit 1; }
 
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 appstreamcli validate --no-net --pedantic "$metainfo"
