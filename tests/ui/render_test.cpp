@@ -217,7 +217,6 @@ void RenderTest::longestResultsShowWhole() {
         auto* box = ui.element<vantorel::ui::ResultBox>(l.box);
         box->setResult(QString::fromLatin1(l.text));
     }
-    const QImage before = onScreen(&ui.window);
     for (const auto& l : longest) {
         auto* box = ui.element<vantorel::ui::ResultBox>(l.box);
         QCOMPARE(box->text(), QString::fromLatin1(l.text));  // what is read and copied stays exact
@@ -231,7 +230,6 @@ void RenderTest::longestResultsShowWhole() {
     auto* kaisi = ui.element<vantorel::ui::ResultBox>("kaisi");
     kaisi->setResult(QStringLiteral("8,333"));
     QCOMPARE(kaisi->font().pointSizeF(), 14.25);
-    Q_UNUSED(before);
 }
 
 void RenderTest::aRefusedRunFlashesTheFieldOnce() {
