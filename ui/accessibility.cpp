@@ -1,6 +1,8 @@
 #include "ui/accessibility.h"
 
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QAccessibleWidget>
+#include <QtWidgets/QStyleOptionComboBox>
 
 #include "ui/entry_field.h"
 #include "ui/widgets.h"
@@ -48,7 +50,13 @@ public:
         }
         return QAccessibleWidget::interface_cast(type);
     }
+    // The caption beside the field names it, by the label relation. A name of
+    // its own would be read a second time by flat review whenever the field
+    // is empty, in place of the empty text.
     QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            return QString();
+        }
         return t == QAccessible::Value ? field()->text() : QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -107,6 +115,92 @@ public:
     void replaceText(int start, int end, const QString& text) override { field()->replaceRange(start, end, text); }
 };
 
+// The currency list: Qt's own answers for a closed drop-down list, plus the
+// chosen entry as its text. Orca reads a closed list's value from its
+// selected child, and Qt 6.4 gives a list no selection to read; without a
+// child it reads the text. Qt 6.5 adds QAccessibleSelectionInterface: re-check
+// there whether Qt's own combo box interface is then read whole.
+class ChoiceListAccessibility : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ChoiceListAccessibility(ChoiceList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+    ChoiceList* list() const { return static_cast<ChoiceList*>(widget()); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    // The caption comes by the label's relation; the name is the entry, as Qt's own.
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name || t == QAccessible::Value) {
+            return list()->currentText();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = list()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        return s;
+    }
+    // The open list, as Qt shows it.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(list()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child->object() == list()->view() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& name) override {
+        if (name != showMenuAction() && name != pressAction()) {
+            return;
+        }
+        if (list()->view()->isVisible()) {
+            list()->hidePopup();
+        } else {
+            list()->showPopup();
+        }
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // Text: the entry shown, read only.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return list()->currentText().mid(start, end - start); }
+    int characterCount() const override { return int(list()->currentText().size()); }
+    QRect characterRect(int offset) const override {
+        const QString shown = list()->currentText();
+        if (offset < 0 || offset >= shown.size()) {
+            return {};
+        }
+        QStyleOptionComboBox option;
+        option.initFrom(list());
+        const QRect field =
+            list()->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list());
+        const QFontMetrics metrics = list()->fontMetrics();
+        const QRect local(field.left() + metrics.horizontalAdvance(shown.left(offset)),
+                          field.center().y() - metrics.height() / 2, metrics.horizontalAdvance(shown.mid(offset, 1)),
+                          metrics.height());
+        return QRect(list()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+};
+
 // Asked once for each object, with the name of its most derived class first;
 // the kind is checked by qobject_cast, so a subclass keeps its base's role.
 QAccessibleInterface* accessibilityOf(const QString&, QObject* object) {
@@ -121,6 +215,9 @@ QAccessibleInterface* accessibilityOf(const QString&, QObject* object) {
     if (auto* label = qobject_cast<Label*>(object); label != nullptr && label->isLink()) {
         return new LinkAccessibility(label);
     }
+    if (auto* list = qobject_cast<ChoiceList*>(object)) {
+        return new ChoiceListAccessibility(list);
+    }
     if (auto* announcer = qobject_cast<Announcer*>(object)) {
         return new QAccessibleWidget(announcer, QAccessible::Notification);
     }
@@ -132,6 +229,42 @@ QAccessibleInterface* accessibilityOf(const QString&, QObject* object) {
 void installAccessibility() {
     static const bool installed = (QAccessible::installFactory(accessibilityOf), true);
     Q_UNUSED(installed);
+}
+
+namespace {
+
+QObject* quietObject = nullptr;
+QAccessible::UpdateHandler outerHandler = nullptr;
+
+void passOnAllButQuietSelections(QAccessibleEvent* event) {
+    const bool caretNews =
+        event->type() == QAccessible::TextSelectionChanged || event->type() == QAccessible::TextCaretMoved;
+    if (caretNews && event->object() == quietObject) {
+        return;
+    }
+    if (outerHandler != nullptr) {
+        outerHandler(event);
+        return;
+    }
+    // Qt's own way to assistive technology, which an update handler replaces.
+    QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(passOnAllButQuietSelections);
+}
+
+}  // namespace
+
+void withoutCaretNews(QObject& object, const std::function<void()>& change) {
+    if (!QAccessible::isActive() || quietObject != nullptr) {
+        change();
+        return;
+    }
+    quietObject = &object;
+    outerHandler = QAccessible::installUpdateHandler(passOnAllButQuietSelections);
+    change();
+    QAccessible::installUpdateHandler(outerHandler);
+    outerHandler = nullptr;
+    quietObject = nullptr;
 }
 
 void renewAccessibility(QWidget& widget) {

@@ -7,6 +7,8 @@
 
 #include <QtWidgets/QWidget>
 
+#include <functional>
+
 namespace vantorel::ui {
 
 // Puts the program's roles in place; safe to call more than once.
@@ -15,6 +17,10 @@ void installAccessibility();
 // Drops what assistive technology was told of the widget so far, so that the
 // next question makes a new interface with the widget's new role.
 void renewAccessibility(QWidget& widget);
+
+// Runs `change` without telling assistive technology how it moves the caret
+// or the selection in `object`; everything else it causes is told as usual.
+void withoutCaretNews(QObject& object, const std::function<void()>& change);
 
 // Tells a screen reader `text` without moving the focus or changing what the
 // window shows: a notification that assistive technology reads as it appears.

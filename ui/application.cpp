@@ -8,6 +8,7 @@
 #include <QtWidgets/QStyleOption>
 
 #include "ui/artwork.h"
+#include "ui/contrast.h"
 
 namespace vantorel::ui {
 
@@ -35,6 +36,10 @@ public:
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
+        if (element == CE_MenuBarItem && (option->state & State_Selected) && widget != nullptr && widget->hasFocus()) {
+            drawKeyboardMenuBarItem(*qstyleoption_cast<const QStyleOptionMenuItem*>(option), painter);
+            return;
+        }
         QProxyStyle::drawControl(element, option, painter, widget);
         if (element == CE_PushButton && (option->state & State_HasFocus)) {
             // Two pixels of the button's text colour, inside its face: it reads
@@ -47,6 +52,35 @@ public:
             painter->restore();
         }
     }
+
+private:
+    // The menu bar holds the focus only while it is worked from the keyboard
+    // (F10, a lone Alt). Its item is then drawn highlighted, as an open menu's
+    // is; Fusion alone would draw it as at rest. The scheme's highlight is
+    // deepened, if need be, until its text reads on it as text should; where
+    // it then hardly stands out from the bar, the bar's own text colour fills it.
+    void drawKeyboardMenuBarItem(const QStyleOptionMenuItem& option, QPainter* painter) const {
+        const QColor bar = option.palette.color(QPalette::Window);
+        QColor fill = option.palette.color(QPalette::Highlight);
+        QColor text = option.palette.color(QPalette::HighlightedText);
+        const bool lightText = luminance(text) > luminance(fill);
+        for (int step = 0; step < 8 && contrast(text, fill) < kTextContrast; ++step) {
+            fill = lightText ? fill.darker(110) : fill.lighter(110);
+        }
+        if (contrast(fill, bar) < kHighlightContrast || contrast(text, fill) < kTextContrast) {
+            fill = option.palette.color(QPalette::WindowText);
+            text = bar;
+        }
+        QPalette palette = option.palette;
+        palette.setColor(QPalette::HighlightedText, text);
+        painter->fillRect(option.rect, fill);
+        proxy()->drawItemText(painter, option.rect,
+                              Qt::AlignCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine, palette,
+                              true, option.text, QPalette::HighlightedText);
+    }
+
+    static constexpr double kHighlightContrast = 3.0;  // against the bar
+    static constexpr double kTextContrast = 4.5;       // the item's text on it
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "core/pasted_text.h"
 #include "ui/accessibility.h"
+#include "ui/focus_ring.h"
 #include "ui/fonts.h"
 
 namespace vantorel::ui {
@@ -23,6 +24,7 @@ EntryField::EntryField(QWidget* parent, const QString& name, Twips where, qreal 
     // A drop would be one more way around the limit; the fields take none.
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, &EntryField::onTextChanged);
+    ringOnFocus(*this);
     installAccessibility();
 }
 
@@ -39,7 +41,8 @@ void EntryField::replaceRange(int start, int end, const QString& replacement) {
 }
 
 void EntryField::empty() {
-    write(QString());
+    // The caret and the selection go with the text; the emptying is what gets said.
+    withoutCaretNews(*this, [this] { write(QString()); });
 }
 
 QString EntryField::passKeyFilter(const QString& typed) const {
@@ -200,7 +203,9 @@ void EntryField::finishArrival() {
 
 void EntryField::focusOutEvent(QFocusEvent* event) {
     selectOnArrival_ = false;
-    QLineEdit::focusOutEvent(event);
+    // Qt drops the selection as the focus leaves; Orca would say "Text
+    // unselected." of the field being left, before the next one's caption.
+    withoutCaretNews(*this, [this, event] { QLineEdit::focusOutEvent(event); });
 }
 
 void EntryField::mousePressEvent(QMouseEvent* event) {

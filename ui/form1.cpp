@@ -6,7 +6,6 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
-#include <QtWidgets/QComboBox>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 
@@ -19,6 +18,7 @@
 #include "ui/form2.h"
 #include "ui/refusal.h"
 #include "ui/result_box.h"
+#include "ui/widgets.h"
 
 namespace vantorel::ui {
 
@@ -58,6 +58,8 @@ void Form1::connectHandlers() {
     connect(Command2, &QPushButton::clicked, this, &Form1::onCommand2Click);
     connect(Command3, &QPushButton::clicked, this, &Form1::onCommand3Click);
     connect(Info, &QAction::triggered, this, &Form1::onInfoClick);
+    // A closed list changed by a key says nothing of itself to a screen reader.
+    connect(Combo1, &ChoiceList::chosenByKeyboard, this, [this] { announce(Combo1->currentText()); });
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             &Form1::openMenuBarFromKeyboard);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &Form1::copySelectedResult);

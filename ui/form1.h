@@ -12,12 +12,12 @@
 #include "ui/entry_field.h"
 
 class QAction;
-class QComboBox;
 class QPushButton;
 
 namespace vantorel::ui {
 
 class Announcer;
+class ChoiceList;
 class DesktopServices;
 class Form2;
 class ResultBox;
@@ -75,7 +75,7 @@ private:
     DesktopServices& services_;
 
     QAction* Info = nullptr;
-    QComboBox* Combo1 = nullptr;
+    ChoiceList* Combo1 = nullptr;
     EntryField* txtMoney = nullptr;
     EntryField* txtYear = nullptr;
     EntryField* txtNitsu = nullptr;

@@ -52,6 +52,8 @@ Label* caption(QWidget* in, const QString& name, Twips place, const QString& tex
 }  // namespace
 
 Form1::Form1(DesktopServices& services) : services_(services) {
+    // Before any control exists: a screen reader may ask about each as it is made.
+    installAccessibility();
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Vantorel"));
     // A fixed single border with a minimize box and no maximize box.

@@ -112,9 +112,10 @@ void Form2::closeEvent(QCloseEvent* event) {
 }
 
 void Form2::keyPressEvent(QKeyEvent* event) {
-    // There is no cancel button: Esc closes nothing.
-    if (event->key() == Qt::Key_Escape) {
+    // Escape closes the window as OK does, giving the main window back.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
+        onCommand1Click();
         return;
     }
     QDialog::keyPressEvent(event);

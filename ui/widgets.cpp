@@ -2,10 +2,10 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtWidgets/QComboBox>
 #include <QtWidgets/QPushButton>
 
 #include "ui/accessibility.h"
+#include "ui/focus_ring.h"
 #include "ui/fonts.h"
 
 namespace vantorel::ui {
@@ -50,11 +50,14 @@ void Panel::setGroupCaption(const QString& caption) {
 
 void Panel::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
+    QPainter painter(this);
     if (!picture_.isNull()) {
-        QPainter painter(this);
+        painter.save();
         painter.setClipRect(contentsRect());
         painter.drawImage(contentsRect().topLeft(), picture_);
+        painter.restore();
     }
+    paintFocusRings(*this, painter);
 }
 
 // Frame
@@ -64,6 +67,12 @@ Frame::Frame(QWidget* parent, const QString& name, Twips place, const QColor& ba
     fill(*this, background);
     setFrameStyle(QFrame::NoFrame);
     setMouseTracking(true);
+}
+
+void Frame::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    paintFocusRings(*this, painter);
 }
 
 void Frame::mouseMoveEvent(QMouseEvent* event) {
@@ -89,6 +98,8 @@ Label::Label(QWidget* parent, const QString& name, Twips place, const QString& c
 
 void Label::makeLink() {
     link_ = true;
+    setFocusPolicy(Qt::TabFocus);
+    ringOnFocus(*this);
     renewAccessibility(*this);
 }
 
@@ -109,6 +120,16 @@ void Label::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
     }
     event->accept();
+}
+
+void Label::keyPressEvent(QKeyEvent* event) {
+    const bool opens = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    if (link_ && opens && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        emit clicked();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
 }
 
 // Shape and Line
@@ -159,8 +180,21 @@ QPushButton* makeButton(QWidget* parent, const QString& name, Twips place, const
     return button;
 }
 
-QComboBox* makeChoiceList(QWidget* parent, const QString& name, Twips place, const QStringList& entries, qreal points) {
-    auto* list = new QComboBox(parent);
+// ChoiceList
+
+void ChoiceList::keyPressEvent(QKeyEvent* event) {
+    // Keys reach the list here only while it is closed; the open list takes its own.
+    const int before = currentIndex();
+    QComboBox::keyPressEvent(event);
+    if (currentIndex() != before) {
+        emit chosenByKeyboard();
+    }
+}
+
+ChoiceList* makeChoiceList(QWidget* parent, const QString& name, Twips place, const QStringList& entries,
+                           qreal points) {
+    auto* list = new ChoiceList(parent);
+    ringOnFocus(*list);
     placeWidget(*list, name, place);
     list->setEditable(false);
     takeFont(*list, designFont(points));

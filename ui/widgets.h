@@ -4,13 +4,13 @@
 // push button and drop-down list, each made at its place in twips, so that a
 // window's constructor reads like its table of elements.
 
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 
 #include "ui/colours.h"
 #include "ui/geometry.h"
 
-class QComboBox;
 class QPushButton;
 
 namespace vantorel::ui {
@@ -46,6 +46,7 @@ signals:
     void mouseMoved();
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 };
 
@@ -63,7 +64,8 @@ class Label : public QLabel {
 public:
     Label(QWidget* parent, const QString& name, Twips place, const QString& caption, const LabelStyle& style);
     void setTextColour(const QColor& colour);
-    // Makes the label a link to assistive technology, which can click it.
+    // Makes the label a link: Tab reaches it, Enter or Space clicks it, and
+    // assistive technology can click it too.
     void makeLink();
     bool isLink() const { return link_; }
 
@@ -74,6 +76,7 @@ signals:
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool link_ = false;
@@ -105,9 +108,23 @@ private:
     QPalette::ColorRole role_;
 };
 
+// A drop-down list that offers only its entries, and says when a key changed
+// the entry chosen while the list was closed.
+class ChoiceList : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+
+signals:
+    void chosenByKeyboard();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
 // A push button that is no default button unless made one.
 QPushButton* makeButton(QWidget* parent, const QString& name, Twips place, const QString& caption, qreal points);
-// A drop-down list that offers only its entries.
-QComboBox* makeChoiceList(QWidget* parent, const QString& name, Twips place, const QStringList& entries, qreal points);
+ChoiceList* makeChoiceList(QWidget* parent, const QString& name, Twips place, const QStringList& entries,
+                           qreal points);
 
 }  // namespace vantorel::ui

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <string>
 
-#include "contrast.h"
+#include "ui/contrast.h"
 #include "ui/form2.h"
 #include "ui/application.h"
 #include "ui/result_box.h"
@@ -16,8 +16,8 @@
 
 using vantorel::ui::Form2;
 using vantorel::ui::testing::WindowDriver;
-using vantorel::ui::testing::contrast;
-using vantorel::ui::testing::luminance;
+using vantorel::ui::contrast;
+using vantorel::ui::luminance;
 
 namespace {
 

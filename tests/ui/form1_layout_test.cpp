@@ -123,9 +123,18 @@ void Form1LayoutTest::namesEveryFieldAndBoxForScreenReaders() {
     const auto name = [&](const char* element) {
         return QAccessible::queryAccessibleInterface(ui.element(element))->text(QAccessible::Name);
     };
-    QCOMPARE(name("txtMoney"), QStringLiteral("当初元金"));
-    QCOMPARE(name("txtKaisi"), QStringLiteral("為替相場 開始時"));
-    QCOMPARE(name("txtOwari"), QStringLiteral("為替相場 終了時"));
+    // A field is named by the caption beside it, through the label relation,
+    // and has no name of its own that flat review would read a second time.
+    const auto caption = [&](const char* element) {
+        const auto labels = QAccessible::queryAccessibleInterface(ui.element(element))->relations(QAccessible::Label);
+        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
+    };
+    for (const auto& [field, shown] : {std::pair{"txtMoney", "当初元金"}, std::pair{"txtYear", "年数"},
+                                       std::pair{"txtNitsu", "日数"}, std::pair{"txtRate", "年利率"},
+                                       std::pair{"txtKaisi", "開始時"}, std::pair{"txtOwari", "終了時"}}) {
+        QCOMPARE(caption(field), QString::fromUtf8(shown));
+        QCOMPARE(name(field), QString());
+    }
     // On Linux a list is named by what it shows and labelled by its caption.
     const auto labels = QAccessible::queryAccessibleInterface(ui.element("Combo1"))->relations(QAccessible::Label);
     QVERIFY(!labels.isEmpty());

@@ -16,7 +16,7 @@ private slots:
     void opensAboveOthersWithTheMainWindowDisabled();
     void givesTheMainWindowBack_data();
     void givesTheMainWindowBack();
-    void escapeClosesNothing();
+    void theLinkWorksFromTheKeyboard();
     void linkTurnsRedUnderThePointerAndBlueOnTheFrame();
     void everyLinkClickOpensTheHomePage();
     void aFailedOpeningBeeps();
@@ -57,6 +57,7 @@ void Form2Test::givesTheMainWindowBack_data() {
     QTest::newRow("OK clicked") << "click";
     QTest::newRow("Enter presses OK") << "enter";
     QTest::newRow("close box") << "close";
+    QTest::newRow("Escape closes as OK does") << "escape";
 }
 
 void Form2Test::givesTheMainWindowBack() {
@@ -70,6 +71,8 @@ void Form2Test::givesTheMainWindowBack() {
         QTest::mouseClick(ok, Qt::LeftButton);
     } else if (how == "enter") {
         QTest::keyClick(form, Qt::Key_Return);
+    } else if (how == "escape") {
+        QTest::keyClick(form, Qt::Key_Escape);
     } else {
         form->close();
     }
@@ -79,12 +82,27 @@ void Form2Test::givesTheMainWindowBack() {
     QCOMPARE(ui.services.beeps, 5);
 }
 
-void Form2Test::escapeClosesNothing() {
+void Form2Test::theLinkWorksFromTheKeyboard() {
     WindowDriver ui;
-    Form2* form = open(ui);
-    QTest::keyClick(form, Qt::Key_Escape);
-    QVERIFY(form->isVisible());
-    QVERIFY(!ui.window.isEnabled());
+    QPointer<Form2> form = open(ui);
+    QVERIFY(QTest::qWaitForWindowActive(form));
+    auto* link = form->findChild<QLabel*>("Label1");
+    auto* ok = form->findChild<QPushButton*>("Command1");
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), link);
+    // Enter and Space open the page while the link has the focus; OK is not pressed.
+    QTest::keyClick(link, Qt::Key_Return);
+    QTest::keyClick(link, Qt::Key_Space);
+    QTest::keyClick(link, Qt::Key_Enter, Qt::KeypadModifier);
+    const QUrl home(QString::fromUtf8(vantorel::ui::kHomePage));
+    QCOMPARE(ui.services.openedPages, (QList<QUrl>{home, home, home}));
+    QVERIFY(!form.isNull() && form->isVisible());
+    QTest::keyClick(link, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ok);
+    QTest::keyClick(ok, Qt::Key_Return);  // elsewhere Enter presses OK
+    QTRY_VERIFY(form.isNull());
+    QCOMPARE(ui.services.openedPages.size(), 3);
 }
 
 void Form2Test::linkTurnsRedUnderThePointerAndBlueOnTheFrame() {

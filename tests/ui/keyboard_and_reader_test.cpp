@@ -10,7 +10,7 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QMenuBar>
 
-#include "contrast.h"
+#include "ui/contrast.h"
 #include "ui/form2.h"
 #include "window_driver.h"
 
@@ -25,13 +25,14 @@ struct Heard {
     QAccessible::Event type;
     QString name;
     QAccessible::Role role;
+    QObject* object;
 };
 QList<Heard> heard;
 
 void listen(QAccessibleEvent* event) {
     QAccessibleInterface* object = event->accessibleInterface();
     if (object != nullptr) {
-        heard.append({event->type(), object->text(QAccessible::Name), object->role()});
+        heard.append({event->type(), object->text(QAccessible::Name), object->role(), event->object()});
     }
 }
 
@@ -78,6 +79,8 @@ private slots:
     void menuBarFromTheKeyboard();
     void focusRingShowsFromTheStart();
     void linkClicksThroughItsAction();
+    void currencyListSaysWhatIsChosen();
+    void leavingAFieldSaysNothingOfItsCaret();
 };
 
 void KeyboardAndReaderTest::panelsAreNamedGroups() {
@@ -179,8 +182,8 @@ void KeyboardAndReaderTest::aFieldIsAnnouncedBeforeItsCaretMoves() {
         heard.clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), ui.element(next));
-        const QString caption = ui.element(next)->accessibleName();
-        auto first = std::find_if(heard.cbegin(), heard.cend(), [&](const Heard& h) { return h.name == caption; });
+        auto first = std::find_if(heard.cbegin(), heard.cend(),
+                                  [&](const Heard& h) { return h.object == ui.element(next); });
         QVERIFY2(first != heard.cend(), next);
         QCOMPARE(first->type, QAccessible::Focus);
         if (QString(next) == "txtYear") {
@@ -246,7 +249,9 @@ void KeyboardAndReaderTest::focusComesBackAfterTheVersionWindow_data() {
     QTest::newRow("OK") << false << "click";
     QTest::newRow("Enter") << false << "enter";
     QTest::newRow("close box") << false << "close";
+    QTest::newRow("Escape") << false << "escape";
     QTest::newRow("Alt, Return, Enter") << true << "enter";
+    QTest::newRow("Alt, Return, Escape") << true << "escape";
 }
 
 void KeyboardAndReaderTest::focusComesBackAfterTheVersionWindow() {
@@ -268,6 +273,8 @@ void KeyboardAndReaderTest::focusComesBackAfterTheVersionWindow() {
         QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     } else if (how == "enter") {
         QTest::keyClick(form, Qt::Key_Return);
+    } else if (how == "escape") {
+        QTest::keyClick(form, Qt::Key_Escape);
     } else {
         form->close();
     }
@@ -310,7 +317,7 @@ void KeyboardAndReaderTest::focusRingShowsFromTheStart() {
     const QColor left = image.pixelColor(int(3 * image.devicePixelRatio()) + 1, y);
     QCOMPARE(left.rgb(), ring.rgb());
     const QColor face = clear->palette().color(QPalette::Button);
-    const double ratio = vantorel::ui::testing::contrast(ring, face);
+    const double ratio = vantorel::ui::contrast(ring, face);
     QVERIFY2(ratio >= 3.0, qPrintable(QString::number(ratio)));
 }
 
@@ -324,7 +331,72 @@ void KeyboardAndReaderTest::linkClicksThroughItsAction() {
     QVERIFY(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(ui.services.openedPages, QList<QUrl>{QUrl(QString::fromUtf8(vantorel::ui::kHomePage))});
-    QCOMPARE(form->findChild<QLabel*>("Label1")->focusPolicy(), Qt::NoFocus);
+}
+
+void KeyboardAndReaderTest::currencyListSaysWhatIsChosen() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowActive(&ui.window));
+    auto* list = ui.element<QComboBox>("Combo1");
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(list);
+    // What Orca reads of a closed list on focus: its caption by the label
+    // relation, and the entry as its text.
+    QCOMPARE(face->role(), QAccessible::ComboBox);
+    QCOMPARE(face->relations(QAccessible::Label).value(0).first->text(QAccessible::Name), QStringLiteral("通貨名"));
+    QVERIFY(face->textInterface() != nullptr);
+    QCOMPARE(face->textInterface()->text(0, face->textInterface()->characterCount()), QStringLiteral("米・ドル"));
+    QCOMPARE(face->text(QAccessible::Value), QStringLiteral("米・ドル"));
+    QCOMPARE(face->childCount(), 1);  // the list as it opens
+    QVERIFY(face->state().collapsed);
+
+    ScreenReader reader;
+    list->setFocus(Qt::TabFocusReason);
+    for (const auto& [key, said] : {std::pair{Qt::Key_Down, "カナダ・ドル"}, std::pair{Qt::Key_Down, "ＥＵ・ユーロ"},
+                                    std::pair{Qt::Key_Up, "カナダ・ドル"}, std::pair{Qt::Key_End, "その他"},
+                                    std::pair{Qt::Key_Home, "米・ドル"}, std::pair{Qt::Key_Up, ""}}) {
+        heard.clear();
+        QTest::keyClick(list, key);
+        QCOMPARE(ScreenReader::notifications(), *said ? QStringList{QString::fromUtf8(said)} : QStringList{});
+    }
+    QCOMPARE(face->textInterface()->text(0, 4), QStringLiteral("米・ドル"));
+    // The program's own choice, at start or on Clear, is not spoken as one.
+    ui.chooseCurrency(QStringLiteral("韓国・ウォン"));
+    heard.clear();
+    ui.click("Command2");
+    QCOMPARE(ScreenReader::notifications(), QStringList{QStringLiteral("消去しました")});
+}
+
+void KeyboardAndReaderTest::leavingAFieldSaysNothingOfItsCaret() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowActive(&ui.window));
+    ui.type("txtMoney", "5");
+    QTest::keyClick(ui.element("txtMoney"), Qt::Key_Tab);
+    ScreenReader reader;
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTRY_COMPARE(ui.field("txtMoney")->selectedText(), QStringLiteral("5"));
+    const auto caretNewsOf = [](QObject* field) {
+        return std::count_if(heard.cbegin(), heard.cend(), [&](const Heard& h) {
+            return h.object == field && (h.type == QAccessible::TextSelectionChanged || h.type == QAccessible::TextCaretMoved);
+        });
+    };
+    // Leaving: Qt drops the selection, unheard; the next field is heard.
+    heard.clear();
+    QTest::keyClick(ui.element("txtMoney"), Qt::Key_Tab);
+    QVERIFY(!ui.field("txtMoney")->hasSelectedText());
+    QCOMPARE(caretNewsOf(ui.element("txtMoney")), 0);
+    QVERIFY(std::any_of(heard.cbegin(), heard.cend(),
+                        [&](const Heard& h) { return h.object == ui.element("txtYear") && h.type == QAccessible::Focus; }));
+    // Delete: the emptying is what is said.
+    QTest::keyClick(ui.element("txtYear"), Qt::Key_Backtab);
+    QTRY_VERIFY(ui.field("txtMoney")->hasSelectedText());
+    heard.clear();
+    ui.key("txtMoney", Qt::Key_Delete);
+    QCOMPARE(caretNewsOf(ui.element("txtMoney")), 0);
+    QCOMPARE(ScreenReader::notifications(), QStringList{QStringLiteral("当初元金 空")});
+    // The user's own moves are still told.
+    ui.type("txtMoney", "12");
+    heard.clear();
+    ui.key("txtMoney", Qt::Key_Left);
+    QCOMPARE(caretNewsOf(ui.element("txtMoney")), 1);
 }
 
 QTEST_MAIN(KeyboardAndReaderTest)

@@ -5,7 +5,9 @@
 #include <QtGui/QImage>
 #include <QtGui/QScreen>
 #include <QtTest/QtTest>
+#include <QtWidgets/QMenuBar>
 
+#include "ui/contrast.h"
 #include "ui/form2.h"
 #include "ui/result_box.h"
 #include "window_driver.h"
@@ -57,6 +59,10 @@ private slots:
     void longestResultsShowWhole();
     void aRefusedRunFlashesTheFieldOnce();
     void selectionHighlightLiesOnTheDigits();
+    void focusRingsStandOut_data();
+    void focusRingsStandOut();
+    void menuBarShowsWhereTheKeyboardIs_data();
+    void menuBarShowsWhereTheKeyboardIs();
 };
 
 void RenderTest::mainWindowShowsTheDesignColours_data() {
@@ -276,6 +282,123 @@ void RenderTest::selectionHighlightLiesOnTheDigits() {
     QVERIFY2(qAbs(lit.first - digits.first) <= slack && qAbs(lit.second - digits.second) <= slack,
              qPrintable(QStringLiteral("highlight %1-%2, digits %3-%4")
                             .arg(lit.first).arg(lit.second).arg(digits.first).arg(digits.second)));
+}
+
+namespace {
+
+// How many device pixels of the ring lie outside a side of the control,
+// walking away from it from `start`, the pixel just outside: pixels that are
+// near black and differ at least 3:1 from what they showed before the focus came.
+int ringPixels(const QImage& now, const QImage& before, QPoint start, QPoint outward) {
+    int count = 0;
+    for (QPoint p = start; now.rect().contains(p); p += outward) {
+        const QColor c = now.pixelColor(p);
+        const bool ring = c.red() < 40 && c.green() < 40 && c.blue() < 40 &&
+                          vantorel::ui::contrast(c, before.pixelColor(p)) >= 3.0;
+        if (!ring) {
+            break;
+        }
+        ++count;
+    }
+    return count;
+}
+
+// The first whole device pixel outside a side at `edge`, by pixel centres.
+int justBefore(qreal edge) { return int(std::ceil(edge - 0.5)) - 1; }
+int justAfter(qreal edge) { return int(std::floor(edge + 0.5)); }
+
+}  // namespace
+
+void RenderTest::focusRingsStandOut_data() {
+    QTest::addColumn<QString>("control");
+    for (const char* name : {"txtMoney", "txtYear", "txtNitsu", "txtRate", "txtKaisi", "txtOwari", "Combo1", "Label1"}) {
+        QTest::newRow(name) << name;
+    }
+}
+
+void RenderTest::focusRingsStandOut() {
+    QFETCH(QString, control);
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    QWidget* window = &ui.window;
+    QWidget* elsewhere = ui.element("Command2");
+    if (control == "Label1") {  // the home-page link, in the version window
+        ui.window.findChild<QAction*>("Info")->trigger();
+        window = ui.window.versionWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QApplication::setActiveWindow(window);  // no window manager here to make it so
+        elsewhere = window->findChild<QWidget*>("Command1");
+    }
+    QWidget* target = window->findChild<QWidget*>(control);
+    elsewhere->setFocus(Qt::TabFocusReason);
+    QTest::qWait(100);
+    const QImage before = onScreen(window);
+    target->setFocus(Qt::TabFocusReason);
+
+    const QRectF r = deviceRect(target);
+    const qreal dpr = target->devicePixelRatioF();
+    const int midX = int(r.center().x()), midY = int(r.center().y());
+    const auto sides = [&] {
+        const QImage now = onScreen(window);
+        return QList<int>{ringPixels(now, before, {justBefore(r.left()), midY}, {-1, 0}),
+                          ringPixels(now, before, {justAfter(r.right()), midY}, {1, 0}),
+                          ringPixels(now, before, {midX, justBefore(r.top())}, {0, -1}),
+                          ringPixels(now, before, {midX, justAfter(r.bottom())}, {0, 1})};
+    };
+    // At least two pixels on every side, at every scale; about two logical pixels.
+    const auto thick = [&] {
+        const QList<int> found = sides();
+        return std::all_of(found.cbegin(), found.cend(), [&](int n) { return n >= 2 && n <= std::ceil(2 * dpr) + 1; });
+    };
+    QTRY_VERIFY2(thick(), qPrintable(QStringLiteral("left, right, top, bottom: %1 %2 %3 %4")
+                                         .arg(sides()[0]).arg(sides()[1]).arg(sides()[2]).arg(sides()[3])));
+    // Once the focus moves on, the control looks as designed again.
+    elsewhere->setFocus(Qt::TabFocusReason);
+    const QRect around = r.toAlignedRect().adjusted(-8, -8, 8, 8);
+    QTRY_VERIFY(onScreen(window).copy(around) == before.copy(around));
+}
+
+void RenderTest::menuBarShowsWhereTheKeyboardIs_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("F10") << int(Qt::Key_F10);
+    QTest::newRow("a lone Alt") << int(Qt::Key_Alt);
+}
+
+void RenderTest::menuBarShowsWhereTheKeyboardIs() {
+    QFETCH(int, key);
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    auto* bar = ui.window.findChild<QMenuBar*>();
+    QAction* info = ui.window.findChild<QAction*>("Info");
+    const qreal dpr = bar->devicePixelRatioF();
+    const QRect item = bar->actionGeometry(info).translated(bar->mapTo(&ui.window, QPoint(0, 0)));
+    const QRect itemPixels = QRectF(QPointF(item.topLeft()) * dpr, QSizeF(item.size()) * dpr).toAlignedRect();
+    const QPoint barPixel = (QPointF(bar->mapTo(&ui.window, QPoint(bar->width() - 4, bar->height() / 2))) * dpr).toPoint();
+    QTest::qWait(100);
+    const QImage before = onScreen(&ui.window);
+    const QColor barColour = before.pixelColor(barPixel);
+
+    QTest::keyClick(ui.element("txtRate"), Qt::Key(key));
+    QTRY_VERIFY(bar->hasFocus());
+    // The item's ground, a few pixels in from its corner, clear of the text.
+    const QPoint ground = itemPixels.topLeft() + QPoint(int(3 * dpr), int(3 * dpr));
+    const auto highlighted = [&] {
+        const QImage now = onScreen(&ui.window);
+        return vantorel::ui::contrast(now.pixelColor(ground), barColour) >= 3.0 && now.pixelColor(barPixel) == barColour;
+    };
+    QTRY_VERIFY2(highlighted(), qPrintable(onScreen(&ui.window).pixelColor(ground).name() + " on " + barColour.name()));
+    // Its text reads on the highlight.
+    const QImage now = onScreen(&ui.window);
+    const QColor fill = now.pixelColor(ground);
+    double strongest = 1.0;
+    for (int x = itemPixels.left(); x <= itemPixels.right(); ++x) {
+        strongest = std::max(strongest, vantorel::ui::contrast(now.pixelColor(x, itemPixels.center().y()), fill));
+    }
+    QVERIFY2(strongest >= 4.5, qPrintable(QString::number(strongest)));
+
+    QTest::keyClick(bar, Qt::Key_Escape);
+    QTRY_VERIFY(!bar->hasFocus());
+    QTRY_VERIFY(onScreen(&ui.window).copy(itemPixels) == before.copy(itemPixels));
 }
 
 int main(int argc, char* argv[]) {

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace vantorel::ui::testing {
+namespace vantorel::ui {
 
 inline double luminance(QColor c) {
     const auto channel = [](double v) {
@@ -22,4 +22,4 @@ inline double contrast(QColor a, QColor b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-}  // namespace vantorel::ui::testing
+}  // namespace vantorel::ui

@@ -1,0 +1,56 @@
+#include "ui/focus_ring.h"
+
+#include <QtCore/QEvent>
+#include <QtGui/QPainter>
+
+#include "ui/colours.h"
+
+namespace vantorel::ui {
+
+namespace {
+
+constexpr int kThickness = 2;
+constexpr char kRingedProperty[] = "vantorelFocusRing";
+
+QRect ringAround(const QWidget& control) {
+    return control.geometry().adjusted(-kThickness, -kThickness, kThickness, kThickness);
+}
+
+// Repaints the ring's place on the parent as the control gains or loses the focus.
+class RingWatch : public QObject {
+public:
+    explicit RingWatch(QWidget& control) : QObject(&control), control_(control) { control.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if ((event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) && control_.parentWidget()) {
+            control_.parentWidget()->update(ringAround(control_));
+        }
+        return false;
+    }
+
+private:
+    QWidget& control_;
+};
+
+}  // namespace
+
+void ringOnFocus(QWidget& control) {
+    control.setProperty(kRingedProperty, true);
+    new RingWatch(control);
+}
+
+void paintFocusRings(const QWidget& parent, QPainter& painter) {
+    for (const QWidget* child : parent.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!child->property(kRingedProperty).toBool() || !child->hasFocus() || !child->isVisible()) {
+            continue;
+        }
+        const QRect r = ringAround(*child);
+        painter.fillRect(QRect(r.left(), r.top(), r.width(), kThickness), colour::kBlack);
+        painter.fillRect(QRect(r.left(), r.bottom() - kThickness + 1, r.width(), kThickness), colour::kBlack);
+        painter.fillRect(QRect(r.left(), r.top(), kThickness, r.height()), colour::kBlack);
+        painter.fillRect(QRect(r.right() - kThickness + 1, r.top(), kThickness, r.height()), colour::kBlack);
+    }
+}
+
+}  // namespace vantorel::ui
