@@ -199,6 +199,44 @@ public:
         *end = characterCount();
         return QString();
     }
+    // By character, or else the entry whole: it is one word and one line.
+    // Qt 6.4's own answer by word never returns for "米・ドル", which has no
+    // word boundary in it, and the program would hang on the question.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return piece(offset, type, 0, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return piece(offset, type, -1, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return piece(offset, type, +1, start, end);
+    }
+
+private:
+    // The piece at `offset`, or the one before (-1) or after (+1) it.
+    QString piece(int offset, QAccessible::TextBoundaryType type, int step, int* start, int* end) const {
+        const QString shown = list()->currentText();
+        const int count = int(shown.size());
+        *start = *end = -1;
+        if (offset < 0 || offset > count) {
+            return {};
+        }
+        if (type == QAccessible::CharBoundary) {
+            const int at = offset + step;
+            if (at < 0 || at >= count) {
+                return {};
+            }
+            *start = at;
+            *end = at + 1;
+            return shown.mid(at, 1);
+        }
+        if (step != 0) {
+            return {};
+        }
+        *start = 0;
+        *end = count;
+        return shown;
+    }
 };
 
 // Asked once for each object, with the name of its most derived class first;

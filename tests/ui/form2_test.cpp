@@ -23,6 +23,9 @@ private slots:
 
 private:
     static Form2* open(WindowDriver& ui) {
+        // As a person does, once the main window is up; a window manager may
+        // otherwise take the version window before the window it belongs to.
+        (void)QTest::qWaitForWindowExposed(&ui.window);
         ui.window.findChild<QAction*>("Info")->trigger();
         return ui.window.versionWindow();
     }
@@ -85,10 +88,12 @@ void Form2Test::givesTheMainWindowBack() {
 void Form2Test::theLinkWorksFromTheKeyboard() {
     WindowDriver ui;
     QPointer<Form2> form = open(ui);
-    QVERIFY(QTest::qWaitForWindowActive(form));
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    // A window manager gives new windows the focus only after the user's own input.
+    QApplication::setActiveWindow(form);
     auto* link = form->findChild<QLabel*>("Label1");
     auto* ok = form->findChild<QPushButton*>("Command1");
-    QCOMPARE(QApplication::focusWidget(), ok);
+    QTRY_COMPARE(QApplication::focusWidget(), ok);
     QTest::keyClick(ok, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), link);
     // Enter and Space open the page while the link has the focus; OK is not pressed.

@@ -345,6 +345,16 @@ void KeyboardAndReaderTest::currencyListSaysWhatIsChosen() {
     QVERIFY(face->textInterface() != nullptr);
     QCOMPARE(face->textInterface()->text(0, face->textInterface()->characterCount()), QStringLiteral("米・ドル"));
     QCOMPARE(face->text(QAccessible::Value), QStringLiteral("米・ドル"));
+    // Read by word or line it is one piece (Qt's own answer by word never returned).
+    QAccessibleTextInterface* text = face->textInterface();
+    int start = -1, end = -1;
+    QCOMPARE(text->textAtOffset(1, QAccessible::WordBoundary, &start, &end), QStringLiteral("米・ドル"));
+    QCOMPARE((QList<int>{start, end}), (QList<int>{0, 4}));
+    QCOMPARE(text->textAtOffset(2, QAccessible::LineBoundary, &start, &end), QStringLiteral("米・ドル"));
+    QCOMPARE(text->textAtOffset(1, QAccessible::CharBoundary, &start, &end), QStringLiteral("・"));
+    QCOMPARE(text->textAfterOffset(1, QAccessible::CharBoundary, &start, &end), QStringLiteral("ド"));
+    QCOMPARE(text->textBeforeOffset(0, QAccessible::CharBoundary, &start, &end), QString());
+    QCOMPARE(text->textAfterOffset(0, QAccessible::WordBoundary, &start, &end), QString());
     QCOMPARE(face->childCount(), 1);  // the list as it opens
     QVERIFY(face->state().collapsed);
 
