@@ -9,6 +9,7 @@
 
 #include "ui/artwork.h"
 #include "ui/contrast.h"
+#include "ui/menu_bar_keys.h"
 
 namespace vantorel::ui {
 
@@ -92,6 +93,7 @@ void setUpApplication() {
     QApplication::setWindowIcon(programIcon());
     installQtJapaneseTexts();
     installKeyboardFriendlyStyle();
+    installMenuBarKeys();
 }
 
 bool installQtJapaneseTexts() {

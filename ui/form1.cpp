@@ -16,6 +16,7 @@
 #include "ui/entry_field.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/menu_bar_keys.h"
 #include "ui/refusal.h"
 #include "ui/result_box.h"
 #include "ui/widgets.h"
@@ -185,10 +186,7 @@ void Form1::announce(const QString& text) {
 void Form1::openMenuBarFromKeyboard() {
     // F10 does what a lone Alt does: the menu bar takes the keyboard, with
     // "バージョン情報" highlighted.
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    QApplication::sendEvent(this, &press);
-    QApplication::sendEvent(this, &release);
+    ui::openMenuBarFromKeyboard(*this);
 }
 
 char16_t Form1::onTxtMoneyKeyPress(char16_t code) { return digitsOnly(code); }

@@ -77,6 +77,7 @@ private slots:
     void focusComesBackAfterTheVersionWindow();
     void menuBarFromTheKeyboard_data();
     void menuBarFromTheKeyboard();
+    void aLoneAltHeardTwiceIsTakenOnce();
     void focusRingShowsFromTheStart();
     void linkClicksThroughItsAction();
     void currencyListSaysWhatIsChosen();
@@ -261,7 +262,7 @@ void KeyboardAndReaderTest::focusComesBackAfterTheVersionWindow() {
     QVERIFY(QTest::qWaitForWindowActive(&ui.window));
     ui.element("txtRate")->setFocus();
     if (byKeyboard) {
-        QTest::keyClick(ui.element("txtRate"), Qt::Key_Alt);
+        WindowDriver::loneAlt(ui.element("txtRate"));
         QTRY_VERIFY(ui.window.findChild<QMenuBar*>()->hasFocus());
         QTest::keyClick(ui.window.findChild<QMenuBar*>(), Qt::Key_Return);
     } else {
@@ -295,14 +296,45 @@ void KeyboardAndReaderTest::menuBarFromTheKeyboard() {
     QVERIFY(QTest::qWaitForWindowActive(&ui.window));
     auto* bar = ui.window.findChild<QMenuBar*>();
     QAction* info = ui.window.findChild<QAction*>("Info");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    const auto press = [&] {
+        if (key == Qt::Key_Alt) {
+            WindowDriver::loneAlt(QApplication::focusWidget());
+        } else {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        }
+    };
+    press();
     QTRY_COMPARE(bar->activeAction(), info);
     QTest::keyClick(bar, Qt::Key_Escape);
     QTRY_VERIFY(bar->activeAction() == nullptr);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    press();
     QTRY_COMPARE(bar->activeAction(), info);
     QTest::keyClick(bar, Qt::Key_Return);
     QTRY_VERIFY(ui.window.versionWindow() != nullptr);
+}
+
+void KeyboardAndReaderTest::aLoneAltHeardTwiceIsTakenOnce() {
+    // With a screen reader listening for keys, Qt's bridge delivers a copy of
+    // each key after the window system's own: the menu bar must not take it
+    // for a second Alt, which would close it again at once, or reopen it.
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowActive(&ui.window));
+    auto* bar = ui.window.findChild<QMenuBar*>();
+    const auto copyOfAlt = [] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &press);
+        QApplication::sendEvent(QApplication::focusWidget(), &release);
+    };
+    ui.element("txtRate")->setFocus();
+    WindowDriver::loneAlt(ui.element("txtRate"));
+    QTRY_VERIFY(bar->hasFocus());
+    copyOfAlt();
+    QVERIFY(bar->hasFocus());
+    WindowDriver::loneAlt(bar);  // and out again, once
+    QTRY_COMPARE(QApplication::focusWidget(), ui.element("txtRate"));
+    copyOfAlt();
+    QCOMPARE(QApplication::focusWidget(), ui.element("txtRate"));
 }
 
 void KeyboardAndReaderTest::focusRingShowsFromTheStart() {

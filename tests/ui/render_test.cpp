@@ -378,7 +378,11 @@ void RenderTest::menuBarShowsWhereTheKeyboardIs() {
     const QImage before = onScreen(&ui.window);
     const QColor barColour = before.pixelColor(barPixel);
 
-    QTest::keyClick(ui.element("txtRate"), Qt::Key(key));
+    if (key == Qt::Key_Alt) {
+        WindowDriver::loneAlt(ui.element("txtRate"));
+    } else {
+        QTest::keyClick(ui.element("txtRate"), Qt::Key(key));
+    }
     QTRY_VERIFY(bar->hasFocus());
     // The item's ground, a few pixels in from its corner, clear of the text.
     const QPoint ground = itemPixels.topLeft() + QPoint(int(3 * dpr), int(3 * dpr));

@@ -4,6 +4,7 @@
 // buttons, and reads back what the controls show.
 
 #include <QtTest/QtTest>
+#include <QtTest/qtestspontaneevent.h>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -13,6 +14,7 @@
 #include "recording_services.h"
 #include "ui/form1.h"
 #include "ui/application.h"
+#include "ui/menu_bar_keys.h"
 
 namespace vantorel::ui::testing {
 
@@ -70,9 +72,25 @@ public:
                 shown("tani1"), shown("tani2")};
     }
 
-    // The program's style, set as main sets it, before the window is built.
+    // A lone Alt as the window system delivers it, time-stamped; the shortcut
+    // check it makes is the window system's too, not Qt Test's own.
+    static void loneAlt(QWidget* focus) {
+        static ulong now = 1;
+        QKeyEvent check(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);  // Alt down after it
+        check.setTimestamp(++now);
+        QSpontaneKeyEvent::setSpontaneous(&check);
+        check.ignore();  // up to the window, unless a control takes it
+        QApplication::instance()->notify(focus, &check);
+        QTest::keyPress(focus, Qt::Key_Alt);
+        QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : focus, Qt::Key_Alt);
+    }
+
+    // The program's style and keys, set as main sets them, before the window is built.
     struct ProgramStyle {
-        ProgramStyle() { installKeyboardFriendlyStyle(); }
+        ProgramStyle() {
+            installKeyboardFriendlyStyle();
+            installMenuBarKeys();
+        }
     } programStyle;
     RecordingDesktopServices services;
     Form1 window;

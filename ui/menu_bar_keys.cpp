@@ -1,0 +1,50 @@
+#include "ui/menu_bar_keys.h"
+
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+namespace vantorel::ui {
+
+namespace {
+
+bool sendingOurAlt = false;
+
+// Qt 6.4: while a screen reader listens for keys, Qt's accessibility bridge
+// holds each key press and release back and delivers a copy of it later. The
+// menu bar then sees one lone Alt twice, from the window system and from the
+// copy, and closes again as it opens (or opens again as it closes), as often
+// as not. The copy's shortcut check is what arms the menu bar a second time:
+// it is dropped. A copy carries no time stamp, as every key from the window
+// system does. Re-check on Qt 6.5 and later, with Orca listening: Alt,
+// Escape, Alt must each be taken once.
+class SecondAltFilter : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride || sendingOurAlt) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return key->timestamp() == 0 && key->key() == Qt::Key_Alt;
+    }
+};
+
+}  // namespace
+
+void installMenuBarKeys() {
+    static auto* filter = new SecondAltFilter;
+    qApp->removeEventFilter(filter);
+    qApp->installEventFilter(filter);
+}
+
+void openMenuBarFromKeyboard(QWidget& window) {
+    // A lone Alt, pressed and released, as Qt's menu bar takes it.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    sendingOurAlt = true;
+    QApplication::sendEvent(&window, &press);
+    QApplication::sendEvent(&window, &release);
+    sendingOurAlt = false;
+}
+
+}  // namespace vantorel::ui
