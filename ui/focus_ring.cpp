@@ -4,6 +4,7 @@
 #include <QtGui/QPainter>
 
 #include "ui/colours.h"
+#include "ui/widgets.h"
 
 namespace vantorel::ui {
 
@@ -45,11 +46,7 @@ void paintFocusRings(const QWidget& parent, QPainter& painter) {
         if (!child->property(kRingedProperty).toBool() || !child->hasFocus() || !child->isVisible()) {
             continue;
         }
-        const QRect r = ringAround(*child);
-        painter.fillRect(QRect(r.left(), r.top(), r.width(), kThickness), colour::kBlack);
-        painter.fillRect(QRect(r.left(), r.bottom() - kThickness + 1, r.width(), kThickness), colour::kBlack);
-        painter.fillRect(QRect(r.left(), r.top(), kThickness, r.height()), colour::kBlack);
-        painter.fillRect(QRect(r.right() - kThickness + 1, r.top(), kThickness, r.height()), colour::kBlack);
+        fillOutline(painter, ringAround(*child), kThickness, colour::kBlack);
     }
 }
 

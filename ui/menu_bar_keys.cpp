@@ -33,8 +33,7 @@ protected:
 
 void installMenuBarKeys() {
     static auto* filter = new SecondAltFilter;
-    qApp->removeEventFilter(filter);
-    qApp->installEventFilter(filter);
+    qApp->installEventFilter(filter);  // once, however often it is called
 }
 
 void openMenuBarFromKeyboard(QWidget& window) {

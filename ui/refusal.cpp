@@ -5,6 +5,9 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 
+#include "ui/colours.h"
+#include "ui/widgets.h"
+
 namespace vantorel::ui {
 
 namespace {
@@ -25,14 +28,8 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
-        const QRect r = rect();
-        for (const auto& [inset, colour] : {std::pair{0, Qt::black}, std::pair{2, Qt::yellow}}) {
-            const QRect band = r.adjusted(inset, inset, -inset, -inset);
-            painter.fillRect(QRect(band.left(), band.top(), band.width(), 2), colour);
-            painter.fillRect(QRect(band.left(), band.bottom() - 1, band.width(), 2), colour);
-            painter.fillRect(QRect(band.left(), band.top(), 2, band.height()), colour);
-            painter.fillRect(QRect(band.right() - 1, band.top(), 2, band.height()), colour);
-        }
+        fillOutline(painter, rect(), 2, colour::kBlack);
+        fillOutline(painter, rect().adjusted(2, 2, -2, -2), 2, colour::kYellow);
     }
 };
 

@@ -140,17 +140,9 @@ Shape::Shape(QWidget* parent, const QString& name, Twips place, const QColor& ou
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-// Lines are filled as rectangles one pixel thick, never stroked with a pen:
-// at a fractional scale a stroke can round to just outside the widget's clip
-// and vanish, while a filled pixel-wide band always covers at least one
-// device pixel, and lands where the widget's own area does.
 void Shape::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QRect r = rect();
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), 1), outline_);
-    painter.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), outline_);
-    painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), outline_);
-    painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), outline_);
+    fillOutline(painter, rect(), 1, outline_);
 }
 
 Line::Line(QWidget* parent, const QString& name, QPoint fromTwips, QPoint toTwips, QPalette::ColorRole role)
@@ -165,6 +157,17 @@ Line::Line(QWidget* parent, const QString& name, QPoint fromTwips, QPoint toTwip
 void Line::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(role_));
+}
+
+// Outlines are filled as bands, never stroked with a pen: at a fractional
+// scale a stroke can round to just outside the widget's clip and vanish, while
+// a filled band always covers at least one device pixel, and lands where the
+// widget's own area does.
+void fillOutline(QPainter& painter, const QRect& r, int thickness, const QColor& colour) {
+    painter.fillRect(QRect(r.left(), r.top(), r.width(), thickness), colour);
+    painter.fillRect(QRect(r.left(), r.bottom() - thickness + 1, r.width(), thickness), colour);
+    painter.fillRect(QRect(r.left(), r.top(), thickness, r.height()), colour);
+    painter.fillRect(QRect(r.right() - thickness + 1, r.top(), thickness, r.height()), colour);
 }
 
 // Builders
