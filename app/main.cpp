@@ -2,13 +2,13 @@
 
 #include "ui/application.h"
 #include "ui/desktop_services.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     vantorel::ui::setUpApplication();
     vantorel::ui::SystemDesktopServices services;
-    vantorel::ui::Form1 window(services);
+    vantorel::ui::MainWindow window(services);
     window.show();
     return QApplication::exec();
 }

@@ -9,11 +9,6 @@ namespace vantorel {
 
 namespace {
 
-constexpr std::int64_t kMaxPrincipalYen = 100'000'000'000;
-constexpr int kMaxYears = 99;
-constexpr int kMaxDays = 365;
-constexpr int kMaxRatePercent = 999;
-constexpr int kMaxExchangeRate = 999;
 constexpr std::int16_t kDaysPerYear = 365;
 
 using enum SimulationField;

@@ -5,6 +5,7 @@
 // runSimulation has no side effects and keeps nothing between calls.
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,6 +58,14 @@ struct SimulationOutcome {
     // Set for RejectedMissing and RejectedRange: where the run stopped.
     std::optional<SimulationStop> stoppedBy;
 };
+
+// The highest value each check accepts; the lowest is above zero for the
+// exchange rates and the period, and zero for the rest.
+inline constexpr std::int64_t kMaxPrincipalYen = 100'000'000'000;
+inline constexpr int kMaxYears = 99;
+inline constexpr int kMaxDays = 365;
+inline constexpr int kMaxRatePercent = 999;
+inline constexpr int kMaxExchangeRate = 999;
 
 struct CurrencyUnit {
     std::string_view currency;

@@ -4,6 +4,7 @@
 #include <QtWidgets/QAccessibleWidget>
 #include <QtWidgets/QStyleOptionComboBox>
 
+#include "ui/announcer.h"
 #include "ui/entry_field.h"
 #include "ui/widgets.h"
 
@@ -11,21 +12,44 @@ namespace vantorel::ui {
 
 namespace {
 
-// QLineEdit's own space between its frame and its text.
-constexpr int kLineEditMargin = 2;
-
-// A label that opens something when clicked is a link, with a "click" action.
-class LinkAccessibility : public QAccessibleWidget {
+// A panel with a group caption is a grouping, not a frame: Orca reads a
+// frame as a window of its own.
+class PanelAccessibility : public QAccessibleWidget {
 public:
-    explicit LinkAccessibility(Label* label) : QAccessibleWidget(label, QAccessible::Link) {}
+    explicit PanelAccessibility(Panel* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+    QAccessible::Role role() const override {
+        return static_cast<Panel*>(widget())->isGroup() ? QAccessible::Grouping : QAccessible::Pane;
+    }
+};
+
+// A label reads as what it shows, and names the control it is the caption
+// of, as Qt's own labels do; one that opens something when clicked is a
+// link, with a "click" action.
+class LabelAccessibility : public QAccessibleWidget {
+public:
+    explicit LabelAccessibility(Label* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
     Label* label() const { return static_cast<Label*>(widget()); }
 
+    QAccessible::Role role() const override { return label()->isLink() ? QAccessible::Link : QAccessible::StaticText; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name ? label()->text() : QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && label()->accessibleName().isEmpty()) {
+            return label()->text();
+        }
+        return QAccessibleWidget::text(t);
     }
-    QStringList actionNames() const override { return {pressAction()}; }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override {
+        auto found = QAccessibleWidget::relations(match);
+        if ((match & QAccessible::Labelled) && label()->buddy() != nullptr) {
+            found.append({QAccessible::queryAccessibleInterface(label()->buddy()), QAccessible::Labelled});
+        }
+        return found;
+    }
+    QStringList actionNames() const override {
+        return label()->isLink() ? QStringList{pressAction()} : QStringList{};
+    }
     void doAction(const QString& name) override {
-        if (name == pressAction()) {
+        if (label()->isLink() && name == pressAction()) {
             emit label()->clicked();
         }
     }
@@ -83,21 +107,11 @@ public:
     QString text(int start, int end) const override { return field()->text().mid(start, end - start); }
     int characterCount() const override { return int(field()->text().size()); }
     QRect characterRect(int offset) const override {
-        // The text stands right-aligned, short enough never to scroll.
-        const QString shown = field()->text();
-        if (offset < 0 || offset >= shown.size()) {
-            return {};
-        }
-        const QFontMetrics metrics = field()->fontMetrics();
-        const QRect box = field()->contentsRect().marginsRemoved(field()->textMargins());
-        const int left = box.right() - kLineEditMargin - metrics.horizontalAdvance(shown) +
-                         metrics.horizontalAdvance(shown.left(offset));
-        const QRect local(left, box.center().y() - metrics.height() / 2, metrics.horizontalAdvance(shown.mid(offset, 1)),
-                          metrics.height());
-        return QRect(field()->mapToGlobal(local.topLeft()), local.size());
+        const QRect box = field()->characterBox(offset);
+        return box.isNull() ? QRect() : QRect(field()->mapToGlobal(box.topLeft()), box.size());
     }
     int offsetAtPoint(const QPoint& point) const override {
-        return field()->cursorPositionAt(field()->mapFromGlobal(point));
+        return field()->characterAt(field()->mapFromGlobal(point));
     }
     void scrollToSubstring(int start, int) override { field()->setCursorPosition(start); }
     // One run without attributes. Qt 6.4's own line edit answers an empty run
@@ -240,18 +254,16 @@ private:
 };
 
 // Asked once for each object, with the name of its most derived class first;
-// the kind is checked by qobject_cast, so a subclass keeps its base's role.
+// the kind is checked by qobject_cast, so a subclass keeps its base's answers.
 QAccessibleInterface* accessibilityOf(const QString&, QObject* object) {
     if (auto* field = qobject_cast<EntryField*>(object)) {
         return new EntryFieldAccessibility(field);
     }
-    // A panel with a group caption is a grouping, not a frame: Orca reads a
-    // frame as a window of its own.
     if (auto* panel = qobject_cast<Panel*>(object)) {
-        return new QAccessibleWidget(panel, panel->isGroup() ? QAccessible::Grouping : QAccessible::Pane);
+        return new PanelAccessibility(panel);
     }
-    if (auto* label = qobject_cast<Label*>(object); label != nullptr && label->isLink()) {
-        return new LinkAccessibility(label);
+    if (auto* label = qobject_cast<Label*>(object)) {
+        return new LabelAccessibility(label);
     }
     if (auto* list = qobject_cast<ChoiceList*>(object)) {
         return new ChoiceListAccessibility(list);
@@ -265,73 +277,7 @@ QAccessibleInterface* accessibilityOf(const QString&, QObject* object) {
 }  // namespace
 
 void installAccessibility() {
-    static const bool installed = (QAccessible::installFactory(accessibilityOf), true);
-    Q_UNUSED(installed);
-}
-
-namespace {
-
-QObject* quietObject = nullptr;
-QAccessible::UpdateHandler outerHandler = nullptr;
-
-void passOnAllButQuietSelections(QAccessibleEvent* event) {
-    const bool caretNews =
-        event->type() == QAccessible::TextSelectionChanged || event->type() == QAccessible::TextCaretMoved;
-    if (caretNews && event->object() == quietObject) {
-        return;
-    }
-    if (outerHandler != nullptr) {
-        outerHandler(event);
-        return;
-    }
-    // Qt's own way to assistive technology, which an update handler replaces.
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::updateAccessibility(event);
-    QAccessible::installUpdateHandler(passOnAllButQuietSelections);
-}
-
-}  // namespace
-
-void withoutCaretNews(QObject& object, const std::function<void()>& change) {
-    if (!QAccessible::isActive() || quietObject != nullptr) {
-        change();
-        return;
-    }
-    quietObject = &object;
-    outerHandler = QAccessible::installUpdateHandler(passOnAllButQuietSelections);
-    change();
-    QAccessible::installUpdateHandler(outerHandler);
-    outerHandler = nullptr;
-    quietObject = nullptr;
-}
-
-void renewAccessibility(QWidget& widget) {
-    installAccessibility();
-    if (QAccessibleInterface* cached = QAccessible::queryAccessibleInterface(&widget)) {
-        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(cached));
-    }
-}
-
-Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-    installAccessibility();
-    setObjectName(QStringLiteral("announcer"));
-    // One transparent pixel that draws nothing and takes no input.
-    setGeometry(0, 0, 1, 1);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
-}
-
-void Announcer::announce(const QString& text) {
-    // Only for a listening screen reader: each showing also costs Qt 6.4 a
-    // little memory that it keeps.
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    // Orca reads a notification when it starts showing; a new one each time.
-    hide();
-    setAccessibleName(text);
-    show();
+    QAccessible::installFactory(accessibilityOf);
 }
 
 }  // namespace vantorel::ui

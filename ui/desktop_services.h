@@ -16,7 +16,8 @@ class DesktopServices {
 public:
     virtual ~DesktopServices() = default;
 
-    // The program's one report of rejected input.
+    // The sound of a refusal; the flash and the spoken words that go with it
+    // are the window's own (refusal.h).
     virtual void beep() = 0;
     // Keeps `window` above every other window, where the desktop allows it.
     virtual void keepAboveOthers(QWidget& window) = 0;

@@ -7,7 +7,6 @@
 #include <QtWidgets/QMenu>
 
 #include "core/pasted_text.h"
-#include "ui/accessibility.h"
 #include "ui/focus_ring.h"
 #include "ui/fonts.h"
 
@@ -25,7 +24,6 @@ EntryField::EntryField(QWidget* parent, const QString& name, Twips where, qreal 
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, &EntryField::onTextChanged);
     ringOnFocus(*this);
-    installAccessibility();
 }
 
 void EntryField::replaceRange(int start, int end, const QString& replacement) {
@@ -41,8 +39,7 @@ void EntryField::replaceRange(int start, int end, const QString& replacement) {
 }
 
 void EntryField::empty() {
-    // The caret and the selection go with the text; the emptying is what gets said.
-    withoutCaretNews(*this, [this] { write(QString()); });
+    write(QString());
 }
 
 QString EntryField::passKeyFilter(const QString& typed) const {
@@ -187,7 +184,8 @@ void EntryField::focusInEvent(QFocusEvent* event) {
     // before it tells assistive technology of the focus. Orca then takes the
     // selection for the arrival and reads neither the caption nor the role.
     // Arrive first; select once Qt has reported the focus, or at the next key
-    // if that comes sooner.
+    // if that comes sooner. Seen with Qt 6.4 and Orca 43; re-check on Qt 6.5
+    // and later, and drop this once Qt reports the focus first.
     QFocusEvent arrival(QEvent::FocusIn, Qt::OtherFocusReason);
     QLineEdit::focusInEvent(&arrival);
     selectOnArrival_ = true;
@@ -203,9 +201,7 @@ void EntryField::finishArrival() {
 
 void EntryField::focusOutEvent(QFocusEvent* event) {
     selectOnArrival_ = false;
-    // Qt drops the selection as the focus leaves; Orca would say "Text
-    // unselected." of the field being left, before the next one's caption.
-    withoutCaretNews(*this, [this, event] { QLineEdit::focusOutEvent(event); });
+    QLineEdit::focusOutEvent(event);
 }
 
 void EntryField::mousePressEvent(QMouseEvent* event) {
@@ -214,44 +210,66 @@ void EntryField::mousePressEvent(QMouseEvent* event) {
 }
 
 void EntryField::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu* menu = createStandardContextMenu();
+    // Qt's own entries in Qt's own words, without the shortcut hints: the
+    // fields take none of the control-key shortcuts. A paste through the menu
+    // is measured before it goes in, like any other.
+    const auto qtText = [](const char* text) { return QCoreApplication::translate("QLineEdit", text); };
+    const bool hasText = !text().isEmpty();
+    auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Qt 6.4's menu names its actions only by their texts, which end in a tab
-    // and the action's shortcut; the shortcuts are what tell them apart.
-    // Re-check with each newer Qt: once it names them itself, use its names.
-    const struct {
-        QKeySequence::StandardKey key;
-        const char* name;
-    } known[] = {{QKeySequence::Undo, "edit-undo"}, {QKeySequence::Redo, "edit-redo"},
-                 {QKeySequence::Cut, "edit-cut"},   {QKeySequence::Copy, "edit-copy"},
-                 {QKeySequence::Paste, "edit-paste"}, {QKeySequence::SelectAll, "select-all"}};
-    QAction* previous = nullptr;
-    for (QAction* action : menu->actions()) {
-        const QString hint = action->text().section(QChar(u'\t'), 1);
-        for (const auto& k : known) {
-            if (!hint.isEmpty() && hint == QKeySequence(k.key).toString(QKeySequence::NativeText)) {
-                action->setObjectName(QLatin1String(k.name));
-            }
-        }
-        // Two have no shortcut text: Delete, which has no shortcut, and Copy,
-        // whose text drops its shortcut while the window's own Ctrl+C is set.
-        if (previous != nullptr && !action->isSeparator() && action->objectName().isEmpty()) {
-            if (previous->objectName() == QLatin1String("edit-paste")) {
-                action->setObjectName(QStringLiteral("edit-delete"));
-            } else if (previous->objectName() == QLatin1String("edit-cut")) {
-                action->setObjectName(QStringLiteral("edit-copy"));
-            }
-        }
-        // The fields discard the control-key shortcuts; the menu must not offer them.
-        action->setText(action->text().section(QChar(u'\t'), 0, 0));
-        previous = action;
-    }
-    // A paste through the menu is measured before it goes in, like any other.
-    if (auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(paste, &QAction::triggered, nullptr, nullptr);
-        connect(paste, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
-    }
+    const auto add = [&](const char* name, const char* text, bool enabled, auto&& slot) {
+        QAction* action = menu->addAction(qtText(text), this, slot);
+        action->setObjectName(QLatin1String(name));
+        action->setEnabled(enabled);
+    };
+    add("edit-undo", "&Undo", isUndoAvailable(), &QLineEdit::undo);
+    add("edit-redo", "&Redo", isRedoAvailable(), &QLineEdit::redo);
+    menu->addSeparator();
+    add("edit-cut", "Cu&t", hasSelectedText(), &QLineEdit::cut);
+    add("edit-copy", "&Copy", hasSelectedText(), &QLineEdit::copy);
+    add("edit-paste", "&Paste", !QGuiApplication::clipboard()->text().isEmpty(),
+        [this] { pasteFrom(QClipboard::Clipboard); });
+    add("edit-delete", "Delete", hasSelectedText(), &QLineEdit::del);
+    menu->addSeparator();
+    add("select-all", "Select All", hasText && selectedText() != text(), &QLineEdit::selectAll);
     menu->popup(event->globalPos());
+    event->accept();
+}
+
+// The caret's place before `position`, as the line edit lays its text out:
+// cursorPositionAt answers the caret place nearest a point, so the last
+// character's middle is where it first answers the end of the text.
+QRect EntryField::characterBox(int offset) {
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size()) {
+        return {};
+    }
+    const int middle = height() / 2;
+    const int end = int(shown.size());
+    int lo = 0;
+    int hi = width();
+    while (lo < hi) {
+        const int x = (lo + hi) / 2;
+        if (cursorPositionAt(QPoint(x, middle)) >= end) {
+            hi = x;
+        } else {
+            lo = x + 1;
+        }
+    }
+    const QFontMetrics metrics = fontMetrics();
+    const int textRight = lo + metrics.horizontalAdvance(shown.back()) / 2;
+    const int left = textRight - metrics.horizontalAdvance(shown) + metrics.horizontalAdvance(shown.left(offset));
+    const QRect inside = contentsRect();
+    return QRect(left, inside.top(), metrics.horizontalAdvance(shown.at(offset)), inside.height());
+}
+
+int EntryField::characterAt(const QPoint& point) {
+    for (int i = 0; i < text().size(); ++i) {
+        if (characterBox(i).contains(point)) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 }  // namespace vantorel::ui

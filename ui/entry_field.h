@@ -51,6 +51,12 @@ public:
     // `end` becomes `replacement`, under the same rules as a paste.
     void replaceRange(int start, int end, const QString& replacement);
 
+    // Where character `offset` of the text stands, in the field's own
+    // coordinates (null past the text), and the character at a point (-1
+    // for none): for assistive technology, which reads by character.
+    QRect characterBox(int offset);
+    int characterAt(const QPoint& point);
+
 signals:
     void keyDown(int key);
     void refused(vantorel::ui::EntryField::Refusal refusal);

@@ -4,7 +4,7 @@
 #include <QtGui/QPainter>
 
 #include "ui/colours.h"
-#include "ui/widgets.h"
+#include "ui/outline.h"
 
 namespace vantorel::ui {
 

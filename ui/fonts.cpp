@@ -12,7 +12,8 @@ const QString kDesignFace = QStringLiteral("ＭＳ Ｐゴシック");
 // The design's face if the system has it, else the first installed
 // substitute, looked up once: asked for a face it lacks, Qt has fontconfig
 // sort every font for a stand-in, once per script, before it tries the
-// substitutes (8 sorts and a few milliseconds at every start).
+// substitutes (8 sorts and a few milliseconds at every start). Qt 6.4 with
+// fontconfig 2.14; re-check on later versions with bench/startup.sh.
 QString installedDesignFace() {
     // Proportional Gothic faces first, as the design's face is proportional.
     const QStringList gothic{QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"),

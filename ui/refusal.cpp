@@ -5,8 +5,9 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 
+#include "core/mask.h"
 #include "ui/colours.h"
-#include "ui/widgets.h"
+#include "ui/outline.h"
 
 namespace vantorel::ui {
 
@@ -47,16 +48,19 @@ QString fieldName(SimulationField field) {
     return {};
 }
 
-// The limit that a value out of range broke, as the tooltips state it.
+// The limit that a value out of range broke, from the check itself.
 QString limitOf(SimulationField field) {
+    const auto number = [](std::int64_t limit) {
+        return QString::fromStdString(normaliseEntryText(std::to_string(limit), MaskPrincipalEntry));
+    };
     switch (field) {
-    case SimulationField::Principal: return QStringLiteral("（最大一千億円）");
+    case SimulationField::Principal: return QStringLiteral("（最大%1円）").arg(number(kMaxPrincipalYen));
     case SimulationField::Period: return QStringLiteral("（1日以上）");
-    case SimulationField::Years: return QStringLiteral("（最長99年）");
-    case SimulationField::Days: return QStringLiteral("（最長365日）");
-    case SimulationField::Rate: return QStringLiteral("（最高999％）");
+    case SimulationField::Years: return QStringLiteral("（最長%1年）").arg(kMaxYears);
+    case SimulationField::Days: return QStringLiteral("（最長%1日）").arg(kMaxDays);
+    case SimulationField::Rate: return QStringLiteral("（最高%1％）").arg(kMaxRatePercent);
     case SimulationField::StartRate:
-    case SimulationField::EndRate: return QStringLiteral("（0より大きく最高999円）");
+    case SimulationField::EndRate: return QStringLiteral("（0より大きく最高%1円）").arg(kMaxExchangeRate);
     case SimulationField::Results: return {};
     }
     return {};

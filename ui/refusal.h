@@ -2,7 +2,8 @@
 
 // How a refusal shows itself besides the beep: a short flash of the field
 // that stopped it (or of the window, where no one field did), for people who
-// cannot hear the bell, and the words a screen reader hears.
+// cannot hear the bell, and the words a screen reader hears: the refusal
+// itself, and the results read as numbers.
 
 #include <QtCore/QString>
 

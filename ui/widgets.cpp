@@ -4,9 +4,9 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QPushButton>
 
-#include "ui/accessibility.h"
 #include "ui/focus_ring.h"
 #include "ui/fonts.h"
+#include "ui/outline.h"
 
 namespace vantorel::ui {
 
@@ -45,7 +45,6 @@ void Panel::setPicture(const QImage& picture) {
 
 void Panel::setGroupCaption(const QString& caption) {
     setAccessibleName(caption);
-    renewAccessibility(*this);
 }
 
 void Panel::paintEvent(QPaintEvent* event) {
@@ -83,7 +82,7 @@ void Frame::mouseMoveEvent(QMouseEvent* event) {
 // Label
 
 Label::Label(QWidget* parent, const QString& name, Twips place, const QString& caption, const LabelStyle& style)
-    : QLabel(caption, parent) {
+    : QLabel(parent) {
     placeWidget(*this, name, place);
     fill(*this, style.background);
     setTextColour(style.text);
@@ -94,13 +93,15 @@ Label::Label(QWidget* parent, const QString& name, Twips place, const QString& c
     setAlignment(style.alignment | Qt::AlignVCenter);
     setTextFormat(Qt::PlainText);
     setMouseTracking(true);
+    // Shown once the label is whole: a screen reader that hears of the text
+    // asks what the label is, and must meet this class, not its base.
+    setText(caption);
 }
 
 void Label::makeLink() {
     link_ = true;
     setFocusPolicy(Qt::TabFocus);
     ringOnFocus(*this);
-    renewAccessibility(*this);
 }
 
 void Label::setTextColour(const QColor& colour) {
@@ -157,17 +158,6 @@ Line::Line(QWidget* parent, const QString& name, QPoint fromTwips, QPoint toTwip
 void Line::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(role_));
-}
-
-// Outlines are filled as bands, never stroked with a pen: at a fractional
-// scale a stroke can round to just outside the widget's clip and vanish, while
-// a filled band always covers at least one device pixel, and lands where the
-// widget's own area does.
-void fillOutline(QPainter& painter, const QRect& r, int thickness, const QColor& colour) {
-    painter.fillRect(QRect(r.left(), r.top(), r.width(), thickness), colour);
-    painter.fillRect(QRect(r.left(), r.bottom() - thickness + 1, r.width(), thickness), colour);
-    painter.fillRect(QRect(r.left(), r.top(), thickness, r.height()), colour);
-    painter.fillRect(QRect(r.right() - thickness + 1, r.top(), thickness, r.height()), colour);
 }
 
 // Builders

@@ -11,7 +11,6 @@
 #include "ui/colours.h"
 #include "ui/geometry.h"
 
-class QPainter;
 class QPushButton;
 
 namespace vantorel::ui {
@@ -122,9 +121,6 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
-
-// Fills a band `thickness` pixels wide along the inside of `r`'s edges.
-void fillOutline(QPainter& painter, const QRect& r, int thickness, const QColor& colour);
 
 // A push button that is no default button unless made one.
 QPushButton* makeButton(QWidget* parent, const QString& name, Twips place, const QString& caption, qreal points);

@@ -4,7 +4,7 @@
 
 #include "ui/application.h"
 #include "ui/artwork.h"
-#include "ui/form2.h"
+#include "ui/version_window.h"
 #include "window_driver.h"
 
 using vantorel::ui::testing::WindowDriver;

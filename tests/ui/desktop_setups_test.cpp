@@ -9,12 +9,12 @@
 #include <string>
 
 #include "ui/contrast.h"
-#include "ui/form2.h"
+#include "ui/version_window.h"
 #include "ui/application.h"
 #include "ui/result_box.h"
 #include "window_driver.h"
 
-using vantorel::ui::Form2;
+using vantorel::ui::VersionWindow;
 using vantorel::ui::testing::WindowDriver;
 using vantorel::ui::contrast;
 using vantorel::ui::luminance;
@@ -117,7 +117,7 @@ void DesktopSetupsTest::everyTextReadsOnADarkScheme() {
         ui.typeWorkedExample();
         ui.click("Command1");
         ui.window.findChild<QAction*>("Info")->trigger();
-        Form2* form = ui.window.versionWindow();
+        VersionWindow* form = ui.window.versionWindow();
         QList<QWidget*> widgets = ui.window.findChildren<QWidget*>();
         widgets += form->findChildren<QWidget*>();
         const QList<QColor> designInk{QColor(0xFF, 0x00, 0x00), QColor(0x00, 0x00, 0xFF)};
@@ -179,7 +179,7 @@ void DesktopSetupsTest::versionTextsFitWhateverTheDesktopFont() {
     {
         WindowDriver ui;
         ui.window.findChild<QAction*>("Info")->trigger();
-        Form2* form = ui.window.versionWindow();
+        VersionWindow* form = ui.window.versionWindow();
         for (const char* name : {"Label3", "Label2"}) {
             auto* label = form->findChild<QLabel*>(name);
             const QFontMetrics metrics(label->font());

@@ -10,7 +10,7 @@
 
 #include "core/mask.h"
 #include "core/simulation.h"
-#include "ui/form2.h"
+#include "ui/version_window.h"
 #include "window_driver.h"
 
 using vantorel::ui::testing::WindowDriver;
@@ -227,7 +227,7 @@ void EntryFieldsTest::digitGoesWhereTheWayInLeftTheCaret() {
         QTRY_VERIFY(f->hasFocus());
     } else {
         ui.window.findChild<QAction*>("Info")->trigger();
-        QPointer<vantorel::ui::Form2> version = ui.window.versionWindow();
+        QPointer<vantorel::ui::VersionWindow> version = ui.window.versionWindow();
         QTest::mouseClick(version->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         QTRY_VERIFY(version.isNull());
         QApplication::setActiveWindow(&ui.window);

@@ -8,7 +8,7 @@
 #include <QtWidgets/QMenuBar>
 
 #include "ui/contrast.h"
-#include "ui/form2.h"
+#include "ui/version_window.h"
 #include "ui/result_box.h"
 #include "window_driver.h"
 
@@ -157,7 +157,7 @@ void RenderTest::buttonFrameKeepsItsFourEdges() {
 void RenderTest::separatorKeepsBothStrokes() {
     WindowDriver ui;
     ui.window.findChild<QAction*>("Info")->trigger();
-    vantorel::ui::Form2* form = ui.window.versionWindow();
+    vantorel::ui::VersionWindow* form = ui.window.versionWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QWidget* upper = form->findChild<QWidget*>("Line1");
     const QColor shadow = upper->palette().color(QPalette::Dark);

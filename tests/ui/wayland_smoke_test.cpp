@@ -5,10 +5,10 @@
 #include <QtTest/QtTest>
 
 #include "ui/application.h"
-#include "ui/form2.h"
+#include "ui/version_window.h"
 #include "window_driver.h"
 
-using vantorel::ui::Form2;
+using vantorel::ui::VersionWindow;
 using vantorel::ui::testing::WindowDriver;
 
 namespace {
@@ -43,7 +43,7 @@ void WaylandSmokeTest::runsAndOpensTheVersionWindow() {
         QCOMPARE(ui.results(), (QStringList{"8,333", "8,750", "962,500", "-37,500", "-3.75", "ドル", "ドル"}));
 
         ui.window.findChild<QAction*>("Info")->trigger();
-        QPointer<Form2> form = ui.window.versionWindow();
+        QPointer<VersionWindow> form = ui.window.versionWindow();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(!(form->windowHandle()->flags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));

@@ -12,8 +12,10 @@
 #include <QtWidgets/QPushButton>
 
 #include "recording_services.h"
-#include "ui/form1.h"
+#include "ui/main_window.h"
+#include "ui/accessibility.h"
 #include "ui/application.h"
+#include "ui/keyboard_friendly_style.h"
 #include "ui/menu_bar_keys.h"
 
 namespace vantorel::ui::testing {
@@ -85,15 +87,17 @@ public:
         QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : focus, Qt::Key_Alt);
     }
 
-    // The program's style and keys, set as main sets them, before the window is built.
+    // The program's style, keys and accessibility, set as main sets them,
+    // before the window is built.
     struct ProgramStyle {
         ProgramStyle() {
             installKeyboardFriendlyStyle();
             installMenuBarKeys();
+            installAccessibility();
         }
     } programStyle;
     RecordingDesktopServices services;
-    Form1 window;
+    MainWindow window;
 };
 
 }  // namespace vantorel::ui::testing

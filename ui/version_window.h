@@ -19,31 +19,31 @@ inline constexpr char kHomePage[] = VANTOREL_HOME_PAGE;
 inline constexpr char kCopyrightNotice[] = "Copyright © 2026 Vantorel";
 inline constexpr char kVersionText[] = "Ver " VANTOREL_VERSION;
 
-class Form2 : public QDialog {
+class VersionWindow : public QDialog {
     Q_OBJECT
 public:
     // `owner` is the window that was disabled to open this one; it is enabled
     // again when this window closes.
-    Form2(DesktopServices& services, QWidget& owner);
+    VersionWindow(DesktopServices& services, QWidget& owner);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void onForm2Load();
-    void onForm2Unload();
-    void onFrame1MouseMove();
-    void onLabel1MouseMove();
-    void onLabel1Click();
-    void onCommand1Click();
+    void keepAboveOthers();
+    void onClosed();
+    void onLinkFrameHovered();
+    void onLinkHovered();
+    void openHomePage();
+    void onOkClicked();
     void giveOwnerBack();
 
     DesktopServices& services_;
     QPointer<QWidget> owner_;
-    Frame* Frame1 = nullptr;
-    Label* Label1 = nullptr;
-    QPushButton* Command1 = nullptr;
+    Frame* linkFrame_ = nullptr;
+    Label* homePageLink_ = nullptr;
+    QPushButton* okButton_ = nullptr;
 };
 
 }  // namespace vantorel::ui

@@ -3,11 +3,11 @@
 #include <QtTest/QtTest>
 
 #include "window_driver.h"
-#include "ui/form2.h"
+#include "ui/version_window.h"
 
 using vantorel::ui::testing::WindowDriver;
 
-class Form1CommandsTest : public QObject {
+class MainWindowCommandsTest : public QObject {
     Q_OBJECT
 private slots:
     void executeShowsTheWorkedExample();
@@ -21,7 +21,7 @@ private slots:
     void menuItemDisablesTheWindowAndOpensTheVersionWindow();
 };
 
-void Form1CommandsTest::executeShowsTheWorkedExample() {
+void MainWindowCommandsTest::executeShowsTheWorkedExample() {
     WindowDriver ui;
     ui.typeWorkedExample();
     QCOMPARE(ui.shown("txtMoney"), QStringLiteral("1,000,000"));
@@ -30,7 +30,7 @@ void Form1CommandsTest::executeShowsTheWorkedExample() {
     QCOMPARE(ui.services.beeps, 0);
 }
 
-void Form1CommandsTest::executeRejectsWithOneBeep_data() {
+void MainWindowCommandsTest::executeRejectsWithOneBeep_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");  // replaces the worked example's text in that field
     QTest::addColumn<QString>("unit");   // what the unit boxes show afterwards
@@ -46,7 +46,7 @@ void Form1CommandsTest::executeRejectsWithOneBeep_data() {
     QTest::newRow("a lone point") << "txtKaisi" << "." << "ドル";
 }
 
-void Form1CommandsTest::executeRejectsWithOneBeep() {
+void MainWindowCommandsTest::executeRejectsWithOneBeep() {
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, unit);
@@ -59,7 +59,7 @@ void Form1CommandsTest::executeRejectsWithOneBeep() {
     QCOMPARE(ui.results(), (QStringList{"", "", "", "", "", unit, unit}));
 }
 
-void Form1CommandsTest::rangeRejectionUpdatesOnlyTheUnits() {
+void MainWindowCommandsTest::rangeRejectionUpdatesOnlyTheUnits() {
     WindowDriver ui;
     ui.typeWorkedExample();
     ui.click("Command1");
@@ -71,7 +71,7 @@ void Form1CommandsTest::rangeRejectionUpdatesOnlyTheUnits() {
     QCOMPARE(ui.results(), (QStringList{"8,333", "8,750", "962,500", "-37,500", "-3.75", "ユーロ", "ユーロ"}));
 }
 
-void Form1CommandsTest::clearBeepsAlongItsChain_data() {
+void MainWindowCommandsTest::clearBeepsAlongItsChain_data() {
     QTest::addColumn<QString>("principal");  // for a run before Clear; empty: no run
     QTest::addColumn<QString>("startRate");
     QTest::addColumn<bool>("keepEntries");
@@ -83,7 +83,7 @@ void Form1CommandsTest::clearBeepsAlongItsChain_data() {
     QTest::newRow("chain stops at the yen at end") << "1" << "999" << false << 2;
 }
 
-void Form1CommandsTest::clearBeepsAlongItsChain() {
+void MainWindowCommandsTest::clearBeepsAlongItsChain() {
     QFETCH(QString, principal);
     QFETCH(QString, startRate);
     QFETCH(bool, keepEntries);
@@ -112,7 +112,7 @@ void Form1CommandsTest::clearBeepsAlongItsChain() {
     QCOMPARE(ui.element<QComboBox>("Combo1")->currentText(), QStringLiteral("韓国・ウォン"));
 }
 
-void Form1CommandsTest::quitEndsTheProgramWithoutAsking() {
+void MainWindowCommandsTest::quitEndsTheProgramWithoutAsking() {
     WindowDriver ui;
     ui.type("txtMoney", "12");
     ui.click("Command3");
@@ -120,7 +120,7 @@ void Form1CommandsTest::quitEndsTheProgramWithoutAsking() {
     QCOMPARE(ui.services.beeps, 0);
 }
 
-void Form1CommandsTest::enterAndEscPressNothing() {
+void MainWindowCommandsTest::enterAndEscPressNothing() {
     WindowDriver ui;
     QVERIFY(QTest::qWaitForWindowActive(&ui.window));
     for (const char* button : {"Command1", "Command2", "Command3"}) {
@@ -135,11 +135,11 @@ void Form1CommandsTest::enterAndEscPressNothing() {
     QCOMPARE(ui.services.endRequests, 0);
 }
 
-void Form1CommandsTest::menuItemDisablesTheWindowAndOpensTheVersionWindow() {
+void MainWindowCommandsTest::menuItemDisablesTheWindowAndOpensTheVersionWindow() {
     WindowDriver ui;
     ui.window.findChild<QAction*>("Info")->trigger();
     QVERIFY(!ui.window.isEnabled());
-    QPointer<vantorel::ui::Form2> versionWindow = ui.window.versionWindow();
+    QPointer<vantorel::ui::VersionWindow> versionWindow = ui.window.versionWindow();
     QVERIFY(versionWindow);
     QVERIFY(versionWindow->isVisible());
     QVERIFY(!versionWindow->isModal());
@@ -154,5 +154,5 @@ void Form1CommandsTest::menuItemDisablesTheWindowAndOpensTheVersionWindow() {
     QVERIFY(ui.window.isEnabled());
 }
 
-QTEST_MAIN(Form1CommandsTest)
-#include "form1_commands_test.moc"
+QTEST_MAIN(MainWindowCommandsTest)
+#include "main_window_commands_test.moc"

@@ -7,7 +7,7 @@
 
 using vantorel::ui::testing::WindowDriver;
 
-class Form1LayoutTest : public QObject {
+class MainWindowLayoutTest : public QObject {
     Q_OBJECT
 private slots:
     void opensEmptyOnTheFirstCurrency();
@@ -21,7 +21,7 @@ private slots:
     void namesEveryFieldAndBoxForScreenReaders();
 };
 
-void Form1LayoutTest::opensEmptyOnTheFirstCurrency() {
+void MainWindowLayoutTest::opensEmptyOnTheFirstCurrency() {
     WindowDriver ui;
     for (const char* name : {"txtMoney", "txtYear", "txtNitsu", "txtRate", "txtKaisi", "txtOwari", "kaisi", "owari",
                              "ennitenkan", "saeki", "rimawari", "tani1", "tani2"}) {
@@ -34,7 +34,7 @@ void Form1LayoutTest::opensEmptyOnTheFirstCurrency() {
     QVERIFY(ui.window.findChild<QAction*>("Info")->menu() == nullptr);
 }
 
-void Form1LayoutTest::offersTheNineteenCurrenciesAndNoTypedText() {
+void MainWindowLayoutTest::offersTheNineteenCurrenciesAndNoTypedText() {
     WindowDriver ui;
     auto* list = ui.element<QComboBox>("Combo1");
     QCOMPARE(list->count(), 19);
@@ -46,7 +46,7 @@ void Form1LayoutTest::offersTheNineteenCurrenciesAndNoTypedText() {
     QCOMPARE(list->currentText(), QStringLiteral("米・ドル"));
 }
 
-void Form1LayoutTest::hasAFixedClientAreaAndNoMaximizeBox() {
+void MainWindowLayoutTest::hasAFixedClientAreaAndNoMaximizeBox() {
     WindowDriver ui;
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
     QCOMPARE(ui.window.centralWidget()->size(), QSize(715, 522));  // 10725 x 7830 twips
@@ -56,7 +56,7 @@ void Form1LayoutTest::hasAFixedClientAreaAndNoMaximizeBox() {
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
 }
 
-void Form1LayoutTest::placesElementsAtTheirTwips_data() {
+void MainWindowLayoutTest::placesElementsAtTheirTwips_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("pixels");  // within the container's inside
     QTest::newRow("navy panel in the client area") << "Picture1" << QRect(8, 0, 701, 517);
@@ -68,14 +68,14 @@ void Form1LayoutTest::placesElementsAtTheirTwips_data() {
     QTest::newRow("banner box, smaller than its picture") << "Picture8" << QRect(536 + 2, 16 + 2, 145, 49);
 }
 
-void Form1LayoutTest::placesElementsAtTheirTwips() {
+void MainWindowLayoutTest::placesElementsAtTheirTwips() {
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
     WindowDriver ui;
     QCOMPARE(ui.element(name)->geometry(), pixels);
 }
 
-void Form1LayoutTest::showsTheDesignTexts_data() {
+void MainWindowLayoutTest::showsTheDesignTexts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QString>("tooltip");
@@ -93,7 +93,7 @@ void Form1LayoutTest::showsTheDesignTexts_data() {
     QTest::newRow("Command1") << "Command1" << "実行" << "計算を実行します。";
 }
 
-void Form1LayoutTest::showsTheDesignTexts() {
+void MainWindowLayoutTest::showsTheDesignTexts() {
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QString, tooltip);
@@ -107,7 +107,7 @@ void Form1LayoutTest::showsTheDesignTexts() {
     QCOMPARE(element->toolTip(), tooltip);
 }
 
-void Form1LayoutTest::movesFocusInTheDesignOrder() {
+void MainWindowLayoutTest::movesFocusInTheDesignOrder() {
     WindowDriver ui;
     QVERIFY(QTest::qWaitForWindowActive(&ui.window));
     const QStringList order{"Command2", "txtMoney", "txtYear", "txtNitsu", "txtRate", "txtKaisi",
@@ -118,7 +118,7 @@ void Form1LayoutTest::movesFocusInTheDesignOrder() {
     }
 }
 
-void Form1LayoutTest::namesEveryFieldAndBoxForScreenReaders() {
+void MainWindowLayoutTest::namesEveryFieldAndBoxForScreenReaders() {
     WindowDriver ui;
     const auto name = [&](const char* element) {
         return QAccessible::queryAccessibleInterface(ui.element(element))->text(QAccessible::Name);
@@ -151,5 +151,5 @@ void Form1LayoutTest::namesEveryFieldAndBoxForScreenReaders() {
     QVERIFY(tani2->text(QAccessible::Description).contains(QStringLiteral("終了時")));
 }
 
-QTEST_MAIN(Form1LayoutTest)
-#include "form1_layout_test.moc"
+QTEST_MAIN(MainWindowLayoutTest)
+#include "main_window_layout_test.moc"

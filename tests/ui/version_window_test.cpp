@@ -5,12 +5,12 @@
 #include <QtTest/QtTest>
 
 #include "window_driver.h"
-#include "ui/form2.h"
+#include "ui/version_window.h"
 
-using vantorel::ui::Form2;
+using vantorel::ui::VersionWindow;
 using vantorel::ui::testing::WindowDriver;
 
-class Form2Test : public QObject {
+class VersionWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void opensAboveOthersWithTheMainWindowDisabled();
@@ -22,7 +22,7 @@ private slots:
     void aFailedOpeningBeeps();
 
 private:
-    static Form2* open(WindowDriver& ui) {
+    static VersionWindow* open(WindowDriver& ui) {
         // As a person does, once the main window is up; a window manager may
         // otherwise take the version window before the window it belongs to.
         (void)QTest::qWaitForWindowExposed(&ui.window);
@@ -34,14 +34,14 @@ private:
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(target, &move);
     }
-    static QColor linkColour(Form2* form) {
+    static QColor linkColour(VersionWindow* form) {
         return form->findChild<QLabel*>("Label1")->palette().color(QPalette::WindowText);
     }
 };
 
-void Form2Test::opensAboveOthersWithTheMainWindowDisabled() {
+void VersionWindowTest::opensAboveOthersWithTheMainWindowDisabled() {
     WindowDriver ui;
-    Form2* form = open(ui);
+    VersionWindow* form = open(ui);
     QVERIFY(form != nullptr && form->isVisible());
     QVERIFY(!ui.window.isEnabled());
     QVERIFY(form->isEnabled());
@@ -55,7 +55,7 @@ void Form2Test::opensAboveOthersWithTheMainWindowDisabled() {
     QCOMPARE(form->findChild<QLabel*>("Label1")->cursor().hotSpot(), QPoint(13, 9));
 }
 
-void Form2Test::givesTheMainWindowBack_data() {
+void VersionWindowTest::givesTheMainWindowBack_data() {
     QTest::addColumn<QString>("how");
     QTest::newRow("OK clicked") << "click";
     QTest::newRow("Enter presses OK") << "enter";
@@ -63,10 +63,10 @@ void Form2Test::givesTheMainWindowBack_data() {
     QTest::newRow("Escape closes as OK does") << "escape";
 }
 
-void Form2Test::givesTheMainWindowBack() {
+void VersionWindowTest::givesTheMainWindowBack() {
     QFETCH(QString, how);
     WindowDriver ui;
-    QPointer<Form2> form = open(ui);
+    QPointer<VersionWindow> form = open(ui);
     QVERIFY(QTest::qWaitForWindowExposed(form));
     auto* ok = form->findChild<QPushButton*>("Command1");
     QVERIFY(ok->isDefault());
@@ -85,9 +85,9 @@ void Form2Test::givesTheMainWindowBack() {
     QCOMPARE(ui.services.beeps, 5);
 }
 
-void Form2Test::theLinkWorksFromTheKeyboard() {
+void VersionWindowTest::theLinkWorksFromTheKeyboard() {
     WindowDriver ui;
-    QPointer<Form2> form = open(ui);
+    QPointer<VersionWindow> form = open(ui);
     QVERIFY(QTest::qWaitForWindowExposed(form));
     // A window manager gives new windows the focus only after the user's own input.
     QApplication::setActiveWindow(form);
@@ -110,9 +110,9 @@ void Form2Test::theLinkWorksFromTheKeyboard() {
     QCOMPARE(ui.services.openedPages.size(), 3);
 }
 
-void Form2Test::linkTurnsRedUnderThePointerAndBlueOnTheFrame() {
+void VersionWindowTest::linkTurnsRedUnderThePointerAndBlueOnTheFrame() {
     WindowDriver ui;
-    Form2* form = open(ui);
+    VersionWindow* form = open(ui);
     const QColor blue(0x00, 0x00, 0xFF), red(0xFF, 0x00, 0x00);
     QCOMPARE(linkColour(form), blue);
     moveOver(form->findChild<QLabel*>("Label1"));
@@ -123,9 +123,9 @@ void Form2Test::linkTurnsRedUnderThePointerAndBlueOnTheFrame() {
     QCOMPARE(linkColour(form), blue);
 }
 
-void Form2Test::everyLinkClickOpensTheHomePage() {
+void VersionWindowTest::everyLinkClickOpensTheHomePage() {
     WindowDriver ui;
-    Form2* form = open(ui);
+    VersionWindow* form = open(ui);
     auto* link = form->findChild<QLabel*>("Label1");
     QTest::mouseClick(link, Qt::LeftButton);
     QTest::mouseClick(link, Qt::LeftButton);
@@ -135,13 +135,13 @@ void Form2Test::everyLinkClickOpensTheHomePage() {
     QCOMPARE(ui.services.beeps, 0);
 }
 
-void Form2Test::aFailedOpeningBeeps() {
+void VersionWindowTest::aFailedOpeningBeeps() {
     WindowDriver ui;
     ui.services.browserAvailable = false;
-    Form2* form = open(ui);
+    VersionWindow* form = open(ui);
     QTest::mouseClick(form->findChild<QLabel*>("Label1"), Qt::LeftButton);
     QCOMPARE(ui.services.beeps, 1);
 }
 
-QTEST_MAIN(Form2Test)
-#include "form2_test.moc"
+QTEST_MAIN(VersionWindowTest)
+#include "version_window_test.moc"

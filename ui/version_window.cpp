@@ -1,0 +1,125 @@
+#include "ui/version_window.h"
+
+#include <QtGui/QCloseEvent>
+#include <QtGui/QWindow>
+#include <QtWidgets/QPushButton>
+
+#include "ui/artwork.h"
+#include "ui/desktop_services.h"
+#include "ui/fonts.h"
+#include "ui/widgets.h"
+
+namespace vantorel::ui {
+
+namespace {
+
+constexpr qreal kLinkPoints = 9.75;
+// Black on the fixed grey, whatever the desktop's scheme; the interface font
+// is fixed too, so the version text fits its box whatever the desktop's font.
+const LabelStyle kPlainOnGrey{colour::kGrey, colour::kBlack, kInterfacePoints};
+
+}  // namespace
+
+VersionWindow::VersionWindow(DesktopServices& services, QWidget& owner) : services_(services), owner_(&owner) {
+    setObjectName(QStringLiteral("Form2"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("バージョン情報"));
+    // A fixed dialog border with neither minimize nor maximize box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Twips{0, 0, 6015, 1800}.toPixels().size());
+
+    auto* background = new Panel(this, QStringLiteral("Picture1"), {0, 0, 6015, 1815}, colour::kGrey, Border::Single);
+    auto* iconPicture = new Panel(background, QStringLiteral("Picture3"), {240, 120, 495, 495}, colour::kGrey, Border::None);
+    iconPicture->setPicture(artwork(QStringLiteral("icon")));
+    auto* bannerPicture = new Panel(background, QStringLiteral("Picture2"), {1080, 120, 3975, 375}, colour::kGrey, Border::None);
+    bannerPicture->setPicture(artwork(QStringLiteral("version-banner")));
+    auto* versionLabel = new Label(background, QStringLiteral("Label3"), {1080, 720, 735, 255}, QString::fromUtf8(kVersionText),
+                             kPlainOnGrey);
+    // Orca reads a dialog's loose labels on opening only from three words
+    // up; with the name the banner above shows, the version is read too.
+    // Seen with Orca 43 on Qt 6.4; re-check with a newer Orca.
+    versionLabel->setAccessibleName(QStringLiteral("Vantorel ") + versionLabel->text());
+    new Label(background, QStringLiteral("Label2"), {1920, 720, 3255, 255}, QString::fromUtf8(kCopyrightNotice),
+              kPlainOnGrey);
+    new Line(background, QStringLiteral("Line1"), {120, 1080}, {5880, 1080}, QPalette::Dark);
+    new Line(background, QStringLiteral("Line2"), {120, 1095}, {5880, 1095}, QPalette::Light);
+
+    linkFrame_ = new Frame(background, QStringLiteral("Frame1"), {840, 1200, 3615, 495}, colour::kGrey);
+    homePageLink_ = new Label(linkFrame_, QStringLiteral("Label1"), {480, 120, 2895, 255}, QString::fromUtf8(kHomePage),
+                       {colour::kGrey, colour::kLinkBlue, kLinkPoints});
+    QFont underlined = homePageLink_->font();
+    underlined.setUnderline(true);
+    homePageLink_->setFont(underlined);
+    homePageLink_->setCursor(handCursor());
+    homePageLink_->makeLink();
+    homePageLink_->setAccessibleDescription(QStringLiteral("ホームページを開きます"));
+
+    okButton_ = makeButton(background, QStringLiteral("Command1"), {4680, 1280, 1095, 375}, QStringLiteral("OK"),
+                          kInterfacePoints);
+    okButton_->setAutoDefault(true);
+    okButton_->setDefault(true);
+
+    connect(linkFrame_, &Frame::mouseMoved, this, &VersionWindow::onLinkFrameHovered);
+    connect(homePageLink_, &Label::mouseMoved, this, &VersionWindow::onLinkHovered);
+    connect(homePageLink_, &Label::clicked, this, &VersionWindow::openHomePage);
+    connect(okButton_, &QPushButton::clicked, this, &VersionWindow::onOkClicked);
+
+    okButton_->setFocus(Qt::TabFocusReason);
+    keepAboveOthers();
+
+    // Transient for the main window: kept with it and out of the task bar.
+    // Not its child, which would make it share the main window's disabled state.
+    winId();
+    if (QWindow* ownerWindow = owner.window()->windowHandle()) {
+        windowHandle()->setTransientParent(ownerWindow);
+    }
+}
+
+void VersionWindow::keepAboveOthers() {
+    services_.keepAboveOthers(*this);
+}
+
+void VersionWindow::onClosed() {
+    giveOwnerBack();
+}
+
+void VersionWindow::giveOwnerBack() {
+    if (owner_) {
+        owner_->setEnabled(true);
+    }
+}
+
+void VersionWindow::onLinkFrameHovered() {
+    homePageLink_->setTextColour(colour::kLinkBlue);
+}
+
+void VersionWindow::onLinkHovered() {
+    homePageLink_->setTextColour(colour::kRed);
+}
+
+void VersionWindow::openHomePage() {
+    if (!services_.openWebPage(QUrl(QString::fromUtf8(kHomePage)))) {
+        services_.beep();
+    }
+}
+
+void VersionWindow::onOkClicked() {
+    close();  // the unload handler gives the main window back
+}
+
+void VersionWindow::closeEvent(QCloseEvent* event) {
+    onClosed();
+    QDialog::closeEvent(event);
+}
+
+void VersionWindow::keyPressEvent(QKeyEvent* event) {
+    // Escape closes the window as OK does, giving the main window back.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        onOkClicked();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace vantorel::ui
