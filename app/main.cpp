@@ -9,6 +9,6 @@ int main(int argc, char* argv[]) {
     vantorel::ui::setUpApplication();
     vantorel::ui::SystemDesktopServices services;
     vantorel::ui::MainWindow window(services);
-    window.show();
+    vantorel::ui::showMainWindow(window);
     return QApplication::exec();
 }

@@ -1,14 +1,20 @@
 #pragma once
 
 // The application as a whole, set up once before the first window is built:
-// its names and desktop id, its window icon, Qt's own texts in Japanese, the
+// its names and desktop id, Qt's own texts in Japanese, the
 // keyboard-friendly style (which also draws the menu bar's highlight), the
-// menu bar's keys and the accessibility factory.
+// menu bar's keys and the accessibility factory; and the window icon, once the
+// main window is shown.
+
+class QWidget;
 
 namespace vantorel::ui {
 
-// All of the above, once, as the program starts.
+// All of the above but the icon, once, as the program starts.
 void setUpApplication();
+
+// Shows the main window and gives the program its window icon.
+void showMainWindow(QWidget& window);
 
 // Loads Qt's own Japanese texts (context menus, window decorations), so that
 // everything drawn for the program is Japanese whatever the locale. False

@@ -10,6 +10,11 @@
 
 #include "ui/program_icon.h"
 
+#include "resources/banner.xpm"
+#include "resources/banner@2x.xpm"
+#include "resources/version-banner.xpm"
+#include "resources/version-banner@2x.xpm"
+
 namespace vantorel::ui {
 
 namespace {
@@ -38,13 +43,20 @@ public:
 }  // namespace
 
 QImage artworkAt(const QString& name, int density) {
+    // The banners are compiled in as XPM, which QImage reads itself: any
+    // picture file read through QImageReader, whatever its format, has Qt
+    // scan the image format plugins first (2 ms of the main window's start).
+    const bool dense = density == 2;
     QImage picture;
     if (name == QLatin1String("icon")) {
         picture = drawProgramIcon(32 * density);
+    } else if (name == QLatin1String("banner")) {
+        picture = QImage(dense ? banner_2x_xpm : banner_xpm);
+    } else if (name == QLatin1String("version-banner")) {
+        picture = QImage(dense ? version_banner_2x_xpm : version_banner_xpm);
     } else {
-        QImageReader reader(QStringLiteral(":/artwork/%1%2.png").arg(name, density == 2 ? "@2x" : ""), "png");
-        // Named, the format is read by Qt's own PNG reader: no image format
-        // plugin is asked about the file, and none is loaded at start.
+        // The hand cursor, read only once the version window opens.
+        QImageReader reader(QStringLiteral(":/artwork/%1%2.png").arg(name, dense ? "@2x" : ""), "png");
         reader.setAutoDetectImageFormat(false);
         picture = reader.read();
     }

@@ -21,8 +21,11 @@ QString installedDesignFace() {
                              QStringLiteral("IPAGothic"), QStringLiteral("TakaoPGothic")};
     QFont::insertSubstitutions(kDesignFace, gothic);
     QFont::insertSubstitutions(QStringLiteral("MS PGothic"), gothic);
+    // Looked up in the list of installed families, not by hasFamily, which
+    // has fontconfig resolve each name it is given as an alias first.
+    const QStringList installed = QFontDatabase::families();
     for (const QString& face : QStringList{kDesignFace, QStringLiteral("MS PGothic")} + gothic) {
-        if (QFontDatabase::hasFamily(face)) {
+        if (installed.contains(face)) {
             return face;
         }
     }

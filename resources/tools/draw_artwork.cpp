@@ -3,6 +3,9 @@
 //
 //   draw_artwork <output-folder>
 
+#include <QtCore/QBuffer>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtGui/QFont>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
@@ -19,7 +22,24 @@ namespace {
 
 using namespace vantorel::ui::colour;
 
+// A banner is written as XPM, which the program includes as C source: the
+// array is named after the file, "banner@2x.xpm" -> banner_2x_xpm.
 bool save(const QImage& image, const QString& path) {
+    if (path.endsWith(QLatin1String(".xpm"))) {
+        QByteArray xpm;
+        QBuffer buffer(&xpm);
+        buffer.open(QIODevice::WriteOnly);
+        image.convertToFormat(QImage::Format_RGB32).save(&buffer, "XPM");
+        QString name = QFileInfo(path).completeBaseName();
+        name.replace(QChar(u'@'), QChar(u'_')).replace(QChar(u'-'), QChar(u'_'));
+        xpm.replace("static char *dummy[]={", "static const char* const " + name.toLatin1() + "_xpm[] = {");
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly) && file.write(xpm) == xpm.size()) {
+            return true;
+        }
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
     if (!image.save(path)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
@@ -90,10 +110,11 @@ int main(int argc, char** argv) {
     for (int scale : {1, 2}) {
         const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@2x.png");
         ok &= save(vantorel::ui::drawProgramIcon(32 * scale), dir + "icon" + suffix);
-        ok &= draw(dir + "banner" + suffix, {146, 50}, scale, [](QPainter& p) {
+        const QString banner = scale == 1 ? QStringLiteral(".xpm") : QStringLiteral("@2x.xpm");
+        ok &= draw(dir + "banner" + banner, {146, 50}, scale, [](QPainter& p) {
             paintTitle(p, {146, 50}, kNavy, kYellow, 28);
         });
-        ok &= draw(dir + "version-banner" + suffix, {268, 29}, scale, [](QPainter& p) {
+        ok &= draw(dir + "version-banner" + banner, {268, 29}, scale, [](QPainter& p) {
             paintTitle(p, {268, 29}, kGrey, kOlive, 22);
         });
         ok &= draw(dir + "hand" + suffix, {32, 32}, scale, paintHand);

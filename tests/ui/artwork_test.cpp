@@ -11,7 +11,7 @@ using vantorel::ui::testing::WindowDriver;
 
 namespace {
 
-const QString kCommitted = QStringLiteral(VANTOREL_RESOURCES_DIR "/%1.png");
+const QString kCommitted = QStringLiteral(VANTOREL_RESOURCES_DIR "/%1");
 
 QImage plain(QImage image) {
     image.setDevicePixelRatio(1.0);
@@ -35,14 +35,14 @@ void ArtworkTest::picturesAreTheCommittedOnes_data() {
     QTest::addColumn<int>("density");
     QTest::addColumn<QString>("file");
     QTest::addColumn<QSize>("size");  // in device pixels
-    QTest::newRow("icon") << "icon" << 1 << "icon" << QSize(32, 32);
-    QTest::newRow("icon, dense") << "icon" << 2 << "icon@2x" << QSize(64, 64);
-    QTest::newRow("banner") << "banner" << 1 << "banner" << QSize(146, 50);
-    QTest::newRow("banner, dense") << "banner" << 2 << "banner@2x" << QSize(292, 100);
-    QTest::newRow("version banner") << "version-banner" << 1 << "version-banner" << QSize(268, 29);
-    QTest::newRow("version banner, dense") << "version-banner" << 2 << "version-banner@2x" << QSize(536, 58);
-    QTest::newRow("hand") << "hand" << 1 << "hand" << QSize(32, 32);
-    QTest::newRow("hand, dense") << "hand" << 2 << "hand@2x" << QSize(64, 64);
+    QTest::newRow("icon") << "icon" << 1 << "icon.png" << QSize(32, 32);
+    QTest::newRow("icon, dense") << "icon" << 2 << "icon@2x.png" << QSize(64, 64);
+    QTest::newRow("banner") << "banner" << 1 << "banner.xpm" << QSize(146, 50);
+    QTest::newRow("banner, dense") << "banner" << 2 << "banner@2x.xpm" << QSize(292, 100);
+    QTest::newRow("version banner") << "version-banner" << 1 << "version-banner.xpm" << QSize(268, 29);
+    QTest::newRow("version banner, dense") << "version-banner" << 2 << "version-banner@2x.xpm" << QSize(536, 58);
+    QTest::newRow("hand") << "hand" << 1 << "hand.png" << QSize(32, 32);
+    QTest::newRow("hand, dense") << "hand" << 2 << "hand@2x.png" << QSize(64, 64);
     QTest::newRow("no such picture") << "nothing" << 1 << "" << QSize();
 }
 
@@ -70,18 +70,19 @@ void ArtworkTest::iconIsDrawnAsInstalledAtEverySize() {
         const int pixels = size.width();
         const QString file = pixels == 32 ? QStringLiteral("icon") : pixels == 64 ? QStringLiteral("icon@2x")
                                                                    : QStringLiteral("icon-%1").arg(pixels);
-        QCOMPARE(plain(icon.pixmap(size, 1.0).toImage()), plain(QImage(kCommitted.arg(file))));
+        QCOMPARE(plain(icon.pixmap(size, 1.0).toImage()), plain(QImage(kCommitted.arg(file + ".png"))));
     }
 }
 
 void ArtworkTest::bothWindowsShowTheProgramIcon() {
     vantorel::ui::setUpApplication();
     WindowDriver ui;
+    vantorel::ui::showMainWindow(ui.window);
     ui.window.findChild<QAction*>("Info")->trigger();
     QVERIFY(ui.window.versionWindow() != nullptr);
     for (QWidget* window : {static_cast<QWidget*>(&ui.window), static_cast<QWidget*>(ui.window.versionWindow())}) {
         QCOMPARE(plain(window->windowIcon().pixmap(QSize(48, 48), 1.0).toImage()),
-                 plain(QImage(kCommitted.arg(QStringLiteral("icon-48")))));
+                 plain(QImage(kCommitted.arg(QStringLiteral("icon-48.png")))));
     }
 }
 
