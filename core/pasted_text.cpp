@@ -10,7 +10,8 @@ namespace vantorel {
 namespace {
 
 constexpr std::array<std::string_view, 4> kSpaces{" ", "\t", "\u3000", "\u00A0"};
-constexpr std::array<std::string_view, 3> kUnits{"円", "％", "%"};
+constexpr std::array<std::string_view, 2> kCurrencySigns{"¥", "￥"};
+constexpr std::array<std::string_view, 5> kUnits{"円", "％", "%", "年", "日"};
 
 bool dropPrefix(std::string_view& text, std::string_view prefix) {
     if (text.substr(0, prefix.size()) != prefix) {
@@ -71,6 +72,11 @@ std::string plainPastedNumber(std::string_view pasted) {
     const std::string halfWidth = toHalfWidth(pasted);
     std::string_view text = halfWidth;
     trimSpaces(text);
+    for (std::string_view sign : kCurrencySigns) {
+        if (dropPrefix(text, sign)) {
+            break;
+        }
+    }
     for (std::string_view unit : kUnits) {
         if (dropSuffix(text, unit)) {
             break;

@@ -6,6 +6,7 @@
 
 #include "ui/announcer.h"
 #include "ui/entry_field.h"
+#include "ui/result_box.h"
 #include "ui/widgets.h"
 
 namespace vantorel::ui {
@@ -74,13 +75,8 @@ public:
         }
         return QAccessibleWidget::interface_cast(type);
     }
-    // The caption beside the field names it, by the label relation. A name of
-    // its own would be read a second time by flat review whenever the field
-    // is empty, in place of the empty text.
+    // Named by the caption beside it (Qt's buddy rule).
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) {
-            return QString();
-        }
         return t == QAccessible::Value ? field()->text() : QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
@@ -129,15 +125,80 @@ public:
     void replaceText(int start, int end, const QString& text) override { field()->replaceRange(start, end, text); }
 };
 
-// The currency list: Qt's own answers for a closed drop-down list, plus the
-// chosen entry as its text. Orca reads a closed list's value from its
-// selected child, and Qt 6.4 gives a list no selection to read; without a
-// child it reads the text. Qt 6.5 adds QAccessibleSelectionInterface: re-check
-// there whether Qt's own combo box interface is then read whole.
-class ChoiceListAccessibility : public QAccessibleWidget, public QAccessibleTextInterface {
+// Text that assistive technology reads but cannot change: the entry the
+// currency list shows, a result. By character, or else whole: it is one word
+// and one line. Qt 6.4's own answer by word never returns for "米・ドル",
+// which has no word boundary in it, and the program would hang on the
+// question. Re-check on Qt 6.5 and later.
+class ReadOnlyText : public QAccessibleTextInterface {
+public:
+    virtual QString shown() const = 0;
+
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return shown().mid(start, end - start); }
+    int characterCount() const override { return int(shown().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return piece(offset, type, 0, start, end);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return piece(offset, type, -1, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
+        return piece(offset, type, +1, start, end);
+    }
+
+private:
+    // The piece at `offset`, or the one before (-1) or after (+1) it.
+    QString piece(int offset, QAccessible::TextBoundaryType type, int step, int* start, int* end) const {
+        const QString text = shown();
+        const int count = int(text.size());
+        *start = *end = -1;
+        if (offset < 0 || offset > count) {
+            return {};
+        }
+        if (type == QAccessible::CharBoundary) {
+            const int at = offset + step;
+            if (at < 0 || at >= count) {
+                return {};
+            }
+            *start = at;
+            *end = at + 1;
+            return text.mid(at, 1);
+        }
+        if (step != 0) {
+            return {};
+        }
+        *start = 0;
+        *end = count;
+        return text;
+    }
+};
+
+// The currency list: Qt's own answers for a closed drop-down list, named by
+// its caption, with the chosen entry as its value and its text. Orca reads a
+// closed list's value from its selected child, and Qt 6.4 gives a list no
+// selection to read; without a child it reads the text. Qt 6.5 adds
+// QAccessibleSelectionInterface: re-check there whether Qt's own combo box
+// interface is then read whole.
+class ChoiceListAccessibility : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit ChoiceListAccessibility(ChoiceList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
     ChoiceList* list() const { return static_cast<ChoiceList*>(widget()); }
+    QString shown() const override { return list()->currentText(); }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) {
@@ -145,12 +206,8 @@ public:
         }
         return QAccessibleWidget::interface_cast(type);
     }
-    // The caption comes by the label's relation; the name is the entry, as Qt's own.
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name || t == QAccessible::Value) {
-            return list()->currentText();
-        }
-        return QAccessibleWidget::text(t);
+        return t == QAccessible::Value ? shown() : QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
@@ -181,19 +238,9 @@ public:
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
-    // Text: the entry shown, read only.
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int start, int end) const override { return list()->currentText().mid(start, end - start); }
-    int characterCount() const override { return int(list()->currentText().size()); }
     QRect characterRect(int offset) const override {
-        const QString shown = list()->currentText();
-        if (offset < 0 || offset >= shown.size()) {
+        const QString text = shown();
+        if (offset < 0 || offset >= text.size()) {
             return {};
         }
         QStyleOptionComboBox option;
@@ -201,55 +248,31 @@ public:
         const QRect field =
             list()->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list());
         const QFontMetrics metrics = list()->fontMetrics();
-        const QRect local(field.left() + metrics.horizontalAdvance(shown.left(offset)),
-                          field.center().y() - metrics.height() / 2, metrics.horizontalAdvance(shown.mid(offset, 1)),
+        const QRect local(field.left() + metrics.horizontalAdvance(text.left(offset)),
+                          field.center().y() - metrics.height() / 2, metrics.horizontalAdvance(text.mid(offset, 1)),
                           metrics.height());
         return QRect(list()->mapToGlobal(local.topLeft()), local.size());
     }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return QString();
-    }
-    // By character, or else the entry whole: it is one word and one line.
-    // Qt 6.4's own answer by word never returns for "米・ドル", which has no
-    // word boundary in it, and the program would hang on the question.
-    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        return piece(offset, type, 0, start, end);
-    }
-    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        return piece(offset, type, -1, start, end);
-    }
-    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
-        return piece(offset, type, +1, start, end);
-    }
+};
 
-private:
-    // The piece at `offset`, or the one before (-1) or after (+1) it.
-    QString piece(int offset, QAccessible::TextBoundaryType type, int step, int* start, int* end) const {
-        const QString shown = list()->currentText();
-        const int count = int(shown.size());
-        *start = *end = -1;
-        if (offset < 0 || offset > count) {
-            return {};
+// A value or unit box: named by its caption, as a field is, with what it
+// shows as its value and its text (empty when it is empty).
+class ResultBoxAccessibility : public LabelAccessibility, public ReadOnlyText {
+public:
+    explicit ResultBoxAccessibility(ResultBox* box) : LabelAccessibility(box) {}
+    QString shown() const override { return label()->text(); }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
         }
-        if (type == QAccessible::CharBoundary) {
-            const int at = offset + step;
-            if (at < 0 || at >= count) {
-                return {};
-            }
-            *start = at;
-            *end = at + 1;
-            return shown.mid(at, 1);
+        return LabelAccessibility::interface_cast(type);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) {
+            return shown();
         }
-        if (step != 0) {
-            return {};
-        }
-        *start = 0;
-        *end = count;
-        return shown;
+        return QAccessibleWidget::text(t);  // the name from its caption, not from what it shows
     }
 };
 
@@ -261,6 +284,9 @@ QAccessibleInterface* accessibilityOf(const QString&, QObject* object) {
     }
     if (auto* panel = qobject_cast<Panel*>(object)) {
         return new PanelAccessibility(panel);
+    }
+    if (auto* box = qobject_cast<ResultBox*>(object)) {
+        return new ResultBoxAccessibility(box);
     }
     if (auto* label = qobject_cast<Label*>(object)) {
         return new LabelAccessibility(label);

@@ -2,10 +2,13 @@
 // and the entry fields' rules. Each reads the controls, calls the core once
 // and writes texts or beeps.
 
+#include <algorithm>
+
 #include <QtGui/QClipboard>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 
@@ -31,10 +34,21 @@ constexpr char16_t kDiscard = 0;
 std::string textOf(const QString& text) { return text.toStdString(); }
 QString textOf(const std::string& text) { return QString::fromStdString(text); }
 
+// What the user sees beside a control: the caption whose buddy it is, also
+// the name a screen reader gives it.
+QString captionOf(const QWidget& control) {
+    for (const QLabel* label : control.parentWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+        if (label->buddy() == &control) {
+            return label->text();
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 MainWindow::~MainWindow() {
-    // The version window is a window of its own, not a child; it goes with us.
+    // The version window goes first, while the controls it gives back still exist.
     delete versionWindow_.data();
 }
 
@@ -47,7 +61,7 @@ void MainWindow::connectHandlers() {
     connect(currencyList_, &ChoiceList::chosenByKeyboard, this, [this] { announce(currencyList_->currentText()); });
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             &MainWindow::openMenuBarFromKeyboard);
-    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &MainWindow::copySelectedResult);
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &MainWindow::copyResults);
     // One result selected at a time, as in any text: selecting in one box ends the other's.
     for (ResultBox* box : {foreignAtStartBox_, foreignAtEndBox_, yenAtEndBox_, gainBox_, yieldBox_, startUnitBox_, endUnitBox_}) {
         connect(box, &ResultBox::selected, this, [this, box] {
@@ -81,15 +95,19 @@ void MainWindow::selectFirstCurrency() {
 }
 
 void MainWindow::execute() {
-    const SimulationInput input{textOf(principalField_->text()), textOf(yearsField_->text()),  textOf(daysField_->text()),
-                                textOf(rateField_->text()),  textOf(startRateField_->text()), textOf(endRateField_->text()),
+    const SimulationInput input{textOf(principalField_->text()),  textOf(yearsField_->text()),
+                                textOf(daysField_->text()),       textOf(rateField_->text()),
+                                textOf(startRateField_->text()),  textOf(endRateField_->text()),
                                 textOf(currencyList_->currentText())};
     const SimulationOutcome outcome = runSimulation(input);
     if (outcome.stage == SimulationStage::RejectedMissing) {
         refuseRun(*outcome.stoppedBy);
         return;
     }
-    if (outcome.unitLabel) {
+    // A refused run shows its unit only where no results are shown: beside
+    // results of another run it would put their numbers in the wrong currency.
+    const bool showsResults = !yieldBox_->text().isEmpty();
+    if (outcome.unitLabel && (outcome.stage == SimulationStage::Completed || !showsResults)) {
         startUnitBox_->setText(textOf(*outcome.unitLabel));
         endUnitBox_->setText(textOf(*outcome.unitLabel));
     }
@@ -105,17 +123,21 @@ void MainWindow::execute() {
     // The results as the window shows them, captions and units included.
     const auto said = [](const ResultBox* box) { return spokenNumber(box->text()); };
     announce(QStringLiteral("外貨に転換 開始時 %1 %2、終了時 %3 %4、円に転換 %5 円、運用差益 %6 円、実質利回り %7 ％")
-                 .arg(said(foreignAtStartBox_), startUnitBox_->text(), said(foreignAtEndBox_), endUnitBox_->text(), said(yenAtEndBox_), said(gainBox_),
-                      said(yieldBox_)));
+                 .arg(said(foreignAtStartBox_), startUnitBox_->text(), said(foreignAtEndBox_), endUnitBox_->text(),
+                      said(yenAtEndBox_), said(gainBox_), said(yieldBox_)));
 }
 
 void MainWindow::clear() {
+    const QList<EntryField*> fields{principalField_, yearsField_,     daysField_,
+                                    rateField_,      startRateField_, endRateField_};
+    const QList<ResultBox*> boxes{foreignAtStartBox_, foreignAtEndBox_, yenAtEndBox_, gainBox_,
+                                  yieldBox_,          startUnitBox_,    endUnitBox_};
+    const auto isEmpty = [](const auto* control) { return control->text().isEmpty(); };
+    const bool nothingToClear = std::all_of(fields.cbegin(), fields.cend(), isEmpty) &&
+                                std::all_of(boxes.cbegin(), boxes.cend(), isEmpty);
     // A chain of beeps: each sounds only when the one before it did, so an
     // entirely empty window gets five and one with any entry gets none.
-    const bool entriesEmpty = principalField_->text().isEmpty() && yearsField_->text().isEmpty() &&
-                              daysField_->text().isEmpty() && rateField_->text().isEmpty() &&
-                              startRateField_->text().isEmpty() && endRateField_->text().isEmpty();
-    if (entriesEmpty) {
+    if (std::all_of(fields.cbegin(), fields.cend(), isEmpty)) {
         int beeps = 0;
         for (const ResultBox* box : {foreignAtStartBox_, foreignAtEndBox_, yenAtEndBox_, gainBox_, yieldBox_}) {
             if (!box->text().isEmpty()) {
@@ -128,19 +150,47 @@ void MainWindow::clear() {
             flashRefusal(*centralWidget());  // the whole window: no one field is at fault
         }
     }
-    for (EntryField* field : {principalField_, yearsField_, daysField_, rateField_, startRateField_, endRateField_}) {
+    for (EntryField* field : fields) {
         field->empty();
     }
-    for (ResultBox* box : {foreignAtStartBox_, foreignAtEndBox_, yenAtEndBox_, gainBox_, yieldBox_, startUnitBox_, endUnitBox_}) {
+    for (ResultBox* box : boxes) {
         box->setResult(QString());
     }
-    announce(QStringLiteral("消去しました"));
+    announce(nothingToClear ? QStringLiteral("消去するものがありません") : QStringLiteral("消去しました"));
 }
 
-void MainWindow::copySelectedResult() {
+void MainWindow::copyResults() {
     if (selectedBox_ && !selectedBox_->selection().isEmpty()) {
         QGuiApplication::clipboard()->setText(selectedBox_->selection());
+        return;
     }
+    // The yield always shows a number after a run, zero included.
+    if (yieldBox_->text().isEmpty()) {
+        announce(QStringLiteral("コピーする計算結果がありません"));
+        return;
+    }
+    // One line a result, caption, value and unit apart by tabs, as a
+    // spreadsheet takes them; a gain of zero, an empty box, is copied as 0.
+    const struct {
+        const char* caption;
+        const ResultBox* value;
+        const ResultBox* unit;
+        const char* fixedUnit;
+    } lines[] = {
+        {"外貨に転換 開始時", foreignAtStartBox_, startUnitBox_, nullptr},
+        {"外貨に転換 終了時", foreignAtEndBox_, endUnitBox_, nullptr},
+        {"円に転換", yenAtEndBox_, nullptr, "円"},
+        {"運用差益", gainBox_, nullptr, "円"},
+        {"実質利回り", yieldBox_, nullptr, "％"},
+    };
+    QString copied;
+    for (const auto& line : lines) {
+        const QString value = line.value->text().isEmpty() ? QStringLiteral("0") : line.value->text();
+        const QString unit = line.unit != nullptr ? line.unit->text() : QString::fromUtf8(line.fixedUnit);
+        copied += QString::fromUtf8(line.caption) + u'\t' + value + u'\t' + unit + u'\n';
+    }
+    QGuiApplication::clipboard()->setText(copied);
+    announce(QStringLiteral("計算結果をコピーしました"));
 }
 
 void MainWindow::quit() {
@@ -148,18 +198,38 @@ void MainWindow::quit() {
 }
 
 void MainWindow::openVersionWindow() {
+    if (versionWindow_) {
+        versionWindow_->raise();
+        versionWindow_->activateWindow();
+        return;
+    }
     // The control that had the focus gets it back when the version window
-    // closes; disabling this window would otherwise leave it on the next
-    // control that can take it.
+    // closes; disabling the controls would otherwise leave it on the next
+    // one that can take it.
     QPointer<QWidget> focusBeforeVersionWindow = lastFocus_;
-    setEnabled(false);
-    versionWindow_ = new VersionWindow(services_, *this);
-    connect(versionWindow_, &QObject::destroyed, this, [this, focusBeforeVersionWindow] {
+    setControlsEnabled(false);
+    versionWindow_ = new VersionWindow(services_, this);
+    // Once, however the window goes: OK, Escape, its close box, or deleted.
+    const auto giveBack = [this, focusBeforeVersionWindow] {
+        if (centralWidget()->isEnabled()) {
+            return;
+        }
+        setControlsEnabled(true);
         if (focusBeforeVersionWindow) {
             focusBeforeVersionWindow->setFocus(Qt::OtherFocusReason);
         }
-    });
-    versionWindow_->show();
+    };
+    connect(versionWindow_, &QDialog::finished, this, giveBack);
+    connect(versionWindow_, &QObject::destroyed, this, giveBack);
+    versionWindow_->open();
+}
+
+void MainWindow::setControlsEnabled(bool enabled) {
+    // The version window is modal to this one, which takes no input while it
+    // is open; its controls and menu item look disabled as well.
+    centralWidget()->setEnabled(enabled);
+    menuBar()->setEnabled(enabled);
+    versionMenuItem_->setEnabled(enabled);
 }
 
 // The one way the main window speaks to assistive technology.
@@ -197,12 +267,12 @@ void MainWindow::onEntryKeyDown(EntryField* field, int key) {
     // acts on the empty text.
     if (key == Qt::Key_Delete) {
         field->empty();
-        announce(field->accessibleName() + QStringLiteral(" 空"));
+        announce(captionOf(*field) + QStringLiteral(" 空"));
     }
 }
 
 void MainWindow::onEntryRefused(EntryField* field, EntryField::Refusal refusal) {
-    const QString name = field->accessibleName();
+    const QString name = captionOf(*field);
     switch (refusal) {
     case EntryField::Refusal::PasteTooLong:
         services_.beep();
@@ -235,7 +305,7 @@ void MainWindow::refuseRun(const SimulationStop& stop) {
 
 void MainWindow::closeEvent(QCloseEvent* event) {
     // While the version window is open the main window cannot be closed.
-    if (!isEnabled()) {
+    if (versionWindow_) {
         event->ignore();
         return;
     }

@@ -53,8 +53,10 @@ private:
     void quit();
     void openVersionWindow();
     void openMenuBarFromKeyboard();
-    // Ctrl+C: the result selected with the mouse, wherever the focus is.
-    void copySelectedResult();
+    // Ctrl+C, wherever the focus is: the part of a result selected with the
+    // mouse, or else all five results.
+    void copyResults();
+    void setControlsEnabled(bool enabled);
     void announce(const QString& text);
 
     // The entry fields' key filters and normal forms.

@@ -41,6 +41,17 @@ QStringList currencyEntries() {
     return entries;
 }
 
+// The design's colours while the control is enabled; disabled, it looks as
+// the desktop's scheme draws a disabled control.
+void setEnabledColours(QWidget& control, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours) {
+    QPalette palette = control.palette();
+    for (const auto& [role, colour] : colours) {
+        palette.setColor(QPalette::Active, role, colour);
+        palette.setColor(QPalette::Inactive, role, colour);
+    }
+    control.setPalette(palette);
+}
+
 Label* caption(QWidget* in, const QString& name, Twips place, const QString& text, const LabelStyle& style,
                QWidget* buddy = nullptr) {
     auto* label = new Label(in, name, place, text, style);
@@ -95,12 +106,8 @@ void MainWindow::buildInputPanel(QWidget* oliveFrame) {
     auto* inputPanel = new Panel(oliveFrame, QStringLiteral("Picture4"), {120, 120, 7575, 4215}, colour::kPink, Border::None);
 
     currencyList_ = makeChoiceList(inputPanel, QStringLiteral("Combo1"), {2760, 220, 2655, 360}, currencyEntries(), 12);
-    QPalette white = currencyList_->palette();
-    white.setColor(QPalette::Base, colour::kWhite);
-    white.setColor(QPalette::Button, colour::kWhite);
-    white.setColor(QPalette::Text, colour::kBlack);
-    white.setColor(QPalette::ButtonText, colour::kBlack);
-    currencyList_->setPalette(white);
+    setEnabledColours(*currencyList_, {{QPalette::Base, colour::kWhite}, {QPalette::Button, colour::kWhite},
+                                       {QPalette::Text, colour::kBlack}, {QPalette::ButtonText, colour::kBlack}});
     currencyList_->setToolTip(QStringLiteral("通貨名を選択して下さい。"));
     caption(inputPanel, QStringLiteral("Label13"), {240, 360, 1215, 255}, QStringLiteral("通貨名"), kInputCaption, currencyList_);
 
@@ -169,30 +176,36 @@ void MainWindow::buildOutputPanel(QWidget* oliveFrame) {
     caption(outputPanel, QStringLiteral("Label19"), {240, 360, 1215, 255}, QStringLiteral("外貨に転換"), kOutputCaption);
     auto* foreignAmountGroup = new Panel(outputPanel, QStringLiteral("Picture3"), {1680, 120, 5415, 1095}, colour::kBlue, Border::Single);
     foreignAmountGroup->setToolTip(QStringLiteral("外貨に転換して表示します。"));
-    caption(foreignAmountGroup, QStringLiteral("Label20"), {120, 240, 855, 255}, QStringLiteral("開始時"), kOutputCaption);
+    foreignAmountGroup->setGroupCaption(QStringLiteral("外貨に転換"));
     foreignAtStartBox_ = new ResultBox(foreignAmountGroup, QStringLiteral("kaisi"), {1080, 120, 2655, 345}, kValueBox);
     foreignAtStartBox_->setToolTip(QStringLiteral("当初元金を開始時の為替相場で転換しています。"));
+    caption(foreignAmountGroup, QStringLiteral("Label20"), {120, 240, 855, 255}, QStringLiteral("開始時"), kOutputCaption,
+            foreignAtStartBox_);
     startUnitBox_ = new ResultBox(foreignAmountGroup, QStringLiteral("tani1"), {3960, 120, 1095, 345}, kUnitBox);
     startUnitBox_->setToolTip(QStringLiteral("該当する外貨の単位となります。"));
-    caption(foreignAmountGroup, QStringLiteral("Label21"), {120, 720, 855, 255}, QStringLiteral("終了時"), kOutputCaption);
     foreignAtEndBox_ = new ResultBox(foreignAmountGroup, QStringLiteral("owari"), {1080, 600, 2655, 345}, kValueBox);
     foreignAtEndBox_->setToolTip(QStringLiteral("利息の付いた外貨です。単利で計算しています。"));
+    caption(foreignAmountGroup, QStringLiteral("Label21"), {120, 720, 855, 255}, QStringLiteral("終了時"), kOutputCaption,
+            foreignAtEndBox_);
     endUnitBox_ = new ResultBox(foreignAmountGroup, QStringLiteral("tani2"), {3960, 600, 1095, 345}, kUnitBox);
     endUnitBox_->setToolTip(QStringLiteral("該当する外貨の単位となります。"));
 
-    caption(outputPanel, QStringLiteral("Label8"), {240, 1440, 1215, 255}, QStringLiteral("円に転換"), kOutputCaption);
     yenAtEndBox_ = new ResultBox(outputPanel, QStringLiteral("ennitenkan"), {2760, 1320, 2655, 345}, kValueBox);
     yenAtEndBox_->setToolTip(QStringLiteral("運用終了時の円に転換します。"));
+    caption(outputPanel, QStringLiteral("Label8"), {240, 1440, 1215, 255}, QStringLiteral("円に転換"), kOutputCaption,
+            yenAtEndBox_);
     caption(outputPanel, QStringLiteral("Label12"), {5520, 1440, 255, 255}, QStringLiteral("円"), kOutputCaption);
 
-    caption(outputPanel, QStringLiteral("Label16"), {240, 1920, 1215, 255}, QStringLiteral("運用差益"), kOutputCaption);
     gainBox_ = new ResultBox(outputPanel, QStringLiteral("saeki"), {2760, 1800, 2655, 345}, kValueBox);
     gainBox_->setToolTip(QStringLiteral("当初元金と運用後の、円に転換分との差額を表示します。"));
+    caption(outputPanel, QStringLiteral("Label16"), {240, 1920, 1215, 255}, QStringLiteral("運用差益"), kOutputCaption,
+            gainBox_);
     caption(outputPanel, QStringLiteral("Label17"), {5520, 1920, 255, 255}, QStringLiteral("円"), kOutputCaption);
 
-    caption(outputPanel, QStringLiteral("Label14"), {240, 2400, 1215, 255}, QStringLiteral("実質利回り"), kOutputCaption);
     yieldBox_ = new ResultBox(outputPanel, QStringLiteral("rimawari"), {2760, 2280, 2655, 345}, kValueBox);
     yieldBox_->setToolTip(QStringLiteral("実質利回りを表示します"));
+    caption(outputPanel, QStringLiteral("Label14"), {240, 2400, 1215, 255}, QStringLiteral("実質利回り"), kOutputCaption,
+            yieldBox_);
     caption(outputPanel, QStringLiteral("Label15"), {5520, 2400, 255, 255}, QStringLiteral("％"), kOutputCaption);
 }
 
@@ -204,10 +217,7 @@ void MainWindow::buildCommands(QWidget* navyPanel) {
     clearButton_->setToolTip(QStringLiteral("データを全て消去します。"));
     executeButton_ = makeButton(navyPanel, QStringLiteral("Command1"), {8640, 6840, 1215, 375}, QStringLiteral("実行"), kButtonPoints);
     executeButton_->setToolTip(QStringLiteral("計算を実行します。"));
-    QPalette cream = executeButton_->palette();
-    cream.setColor(QPalette::Button, colour::kCream);
-    cream.setColor(QPalette::ButtonText, colour::kBlack);
-    executeButton_->setPalette(cream);
+    setEnabledColours(*executeButton_, {{QPalette::Button, colour::kCream}, {QPalette::ButtonText, colour::kBlack}});
 }
 
 void MainWindow::setFocusOrder() {
@@ -221,22 +231,11 @@ void MainWindow::setFocusOrder() {
 }
 
 void MainWindow::describeForAssistiveTechnology() {
-    principalField_->setAccessibleName(QStringLiteral("当初元金"));
-    yearsField_->setAccessibleName(QStringLiteral("年数"));
-    daysField_->setAccessibleName(QStringLiteral("日数"));
-    rateField_->setAccessibleName(QStringLiteral("年利率"));
-    startRateField_->setAccessibleName(QStringLiteral("為替相場 開始時"));
-    endRateField_->setAccessibleName(QStringLiteral("為替相場 終了時"));
-    currencyList_->setAccessibleName(QStringLiteral("通貨名"));
-    // A label's accessible name is what it shows, so the caption goes into
-    // the description: a screen reader then reads both.
-    foreignAtStartBox_->setAccessibleDescription(QStringLiteral("外貨に転換 開始時"));
-    foreignAtEndBox_->setAccessibleDescription(QStringLiteral("外貨に転換 終了時"));
-    startUnitBox_->setAccessibleDescription(QStringLiteral("外貨に転換 開始時の単位"));
-    endUnitBox_->setAccessibleDescription(QStringLiteral("外貨に転換 終了時の単位"));
-    yenAtEndBox_->setAccessibleDescription(QStringLiteral("円に転換"));
-    gainBox_->setAccessibleDescription(QStringLiteral("運用差益"));
-    yieldBox_->setAccessibleDescription(QStringLiteral("実質利回り"));
+    // The fields, the list and the value boxes are named by the caption beside
+    // them (each caption's buddy), as Qt names a control. The unit boxes have
+    // no caption of their own.
+    startUnitBox_->setAccessibleName(QStringLiteral("開始時の単位"));
+    endUnitBox_->setAccessibleName(QStringLiteral("終了時の単位"));
 }
 
 }  // namespace vantorel::ui

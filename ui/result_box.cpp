@@ -22,12 +22,16 @@ void ResultBox::setResult(const QString& text) {
     clearSelection();
     setText(text);
     // Never cut, never elided: the longest amounts the calculation gives are
-    // wider than the box at the design's size.
+    // wider than the box at the design's size. The ink keeps clear of the
+    // border on the far side too, by two pixels.
     constexpr qreal kStep = 0.25;
+    constexpr qreal kClearOfBorder = 2;
     QFont fitted = designFont(designPoints_);
     const auto fits = [&] {
         const int indent = QFontMetrics(fitted).horizontalAdvance(u'x') / 2;
-        return QFontMetricsF(fitted).horizontalAdvance(text) <= contentsRect().width() - indent;
+        const QFontMetricsF metrics(fitted);
+        const qreal ink = std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).right());
+        return ink + kClearOfBorder <= contentsRect().width() - indent;
     };
     while (!fits() && fitted.pointSizeF() > kStep) {
         fitted.setPointSizeF(fitted.pointSizeF() - kStep);

@@ -1,7 +1,5 @@
 #include "ui/version_window.h"
 
-#include <QtGui/QCloseEvent>
-#include <QtGui/QWindow>
 #include <QtWidgets/QPushButton>
 
 #include "ui/artwork.h"
@@ -20,7 +18,8 @@ const LabelStyle kPlainOnGrey{colour::kGrey, colour::kBlack, kInterfacePoints};
 
 }  // namespace
 
-VersionWindow::VersionWindow(DesktopServices& services, QWidget& owner) : services_(services), owner_(&owner) {
+VersionWindow::VersionWindow(DesktopServices& services, QWidget* parent)
+    : QDialog(parent), services_(services) {
     setObjectName(QStringLiteral("Form2"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("バージョン情報"));
@@ -62,31 +61,14 @@ VersionWindow::VersionWindow(DesktopServices& services, QWidget& owner) : servic
     connect(linkFrame_, &Frame::mouseMoved, this, &VersionWindow::onLinkFrameHovered);
     connect(homePageLink_, &Label::mouseMoved, this, &VersionWindow::onLinkHovered);
     connect(homePageLink_, &Label::clicked, this, &VersionWindow::openHomePage);
-    connect(okButton_, &QPushButton::clicked, this, &VersionWindow::onOkClicked);
+    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     okButton_->setFocus(Qt::TabFocusReason);
     keepAboveOthers();
-
-    // Transient for the main window: kept with it and out of the task bar.
-    // Not its child, which would make it share the main window's disabled state.
-    winId();
-    if (QWindow* ownerWindow = owner.window()->windowHandle()) {
-        windowHandle()->setTransientParent(ownerWindow);
-    }
 }
 
 void VersionWindow::keepAboveOthers() {
     services_.keepAboveOthers(*this);
-}
-
-void VersionWindow::onClosed() {
-    giveOwnerBack();
-}
-
-void VersionWindow::giveOwnerBack() {
-    if (owner_) {
-        owner_->setEnabled(true);
-    }
 }
 
 void VersionWindow::onLinkFrameHovered() {
@@ -101,25 +83,6 @@ void VersionWindow::openHomePage() {
     if (!services_.openWebPage(QUrl(QString::fromUtf8(kHomePage)))) {
         services_.beep();
     }
-}
-
-void VersionWindow::onOkClicked() {
-    close();  // the unload handler gives the main window back
-}
-
-void VersionWindow::closeEvent(QCloseEvent* event) {
-    onClosed();
-    QDialog::closeEvent(event);
-}
-
-void VersionWindow::keyPressEvent(QKeyEvent* event) {
-    // Escape closes the window as OK does, giving the main window back.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        onOkClicked();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace vantorel::ui

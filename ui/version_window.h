@@ -1,10 +1,11 @@
 #pragma once
 
 // The version window: icon, title banner, version, copyright notice and a
-// link to the home page. It stays above all other windows and gives the main
-// window back when it closes, by OK or by its close box.
+// link to the home page. It stays above all other windows. Opened with
+// open(), it is modal to the window that opens it, its parent; OK accepts
+// it, Escape and its close box reject it, and either way `finished` tells
+// the parent it is gone.
 
-#include <QtCore/QPointer>
 #include <QtWidgets/QDialog>
 
 class QPushButton;
@@ -22,25 +23,15 @@ inline constexpr char kVersionText[] = "Ver " VANTOREL_VERSION;
 class VersionWindow : public QDialog {
     Q_OBJECT
 public:
-    // `owner` is the window that was disabled to open this one; it is enabled
-    // again when this window closes.
-    VersionWindow(DesktopServices& services, QWidget& owner);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    VersionWindow(DesktopServices& services, QWidget* parent);
 
 private:
     void keepAboveOthers();
-    void onClosed();
     void onLinkFrameHovered();
     void onLinkHovered();
     void openHomePage();
-    void onOkClicked();
-    void giveOwnerBack();
 
     DesktopServices& services_;
-    QPointer<QWidget> owner_;
     Frame* linkFrame_ = nullptr;
     Label* homePageLink_ = nullptr;
     QPushButton* okButton_ = nullptr;

@@ -29,6 +29,16 @@ TEST(PlainPastedNumber, PlainsNumbersAndLeavesTheRest) {
         {"1.2.3", "1.2.3"},
         {"１２ab", "１２ab"},            // the original, full-width digits and all
         {"\xEF\xBC", "\xEF\xBC"},       // a cut-off character stays as it came
+        {"¥1,000,000", "1,000,000"},     // a yen sign before, half- or full-width
+        {"￥１，０００，０００", "1,000,000"},
+        {"￥ 1,000 円", "1,000"},          // a sign and a unit together
+        {"1年", "1"},                     // years and days as written
+        {"100日", "100"},
+        {"９９", "99"},                   // full-width nine
+        {"¥¥5", "¥¥5"},                   // only one sign goes
+        {"5年日", "5年日"},               // and only one unit
+        {"¥", "¥"},
+        {"約1年", "約1年"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(plainPastedNumber(row.pasted), row.plain) << '"' << row.pasted << '"';

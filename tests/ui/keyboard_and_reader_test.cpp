@@ -101,7 +101,7 @@ void KeyboardAndReaderTest::refusedEditsAreAnnounced_data() {
     QTest::addColumn<int>("beeps");
     QTest::newRow("a paste too long") << "txtMoney" << "" << "paste:1234567890123" << "当初元金に貼り付けられません（長すぎます）" << 1;
     QTest::newRow("a digit too many") << "txtYear" << "12" << "key:3" << "年数はこれ以上入力できません" << 0;
-    QTest::newRow("a letter") << "txtKaisi" << "1" << "key:a" << "為替相場 開始時に入力できない文字です" << 0;
+    QTest::newRow("a letter") << "txtKaisi" << "1" << "key:a" << "開始時に入力できない文字です" << 0;
     QTest::newRow("Delete empties") << "txtRate" << "2.5" << "Delete" << "年利率 空" << 0;
 }
 
@@ -142,6 +142,7 @@ void KeyboardAndReaderTest::outcomesAreAnnounced_data() {
     QTest::newRow("a result beyond what can be held") << "example;txtMoney=100000000000;txtKaisi=.0001" << "Command1"
                                                         << "計算結果が範囲外です";
     QTest::newRow("clear") << "example" << "Command2" << "消去しました";
+    QTest::newRow("clear, nothing to clear") << "none" << "Command2" << "消去するものがありません";
 }
 
 void KeyboardAndReaderTest::outcomesAreAnnounced() {
@@ -404,7 +405,7 @@ void KeyboardAndReaderTest::currencyListSaysWhatIsChosen() {
     ui.chooseCurrency(QStringLiteral("韓国・ウォン"));
     heard.clear();
     ui.click("Command2");
-    QCOMPARE(ScreenReader::notifications(), QStringList{QStringLiteral("消去しました")});
+    QCOMPARE(ScreenReader::notifications(), QStringList{QStringLiteral("消去するものがありません")});
 }
 
 void KeyboardAndReaderTest::leavingAndEmptyingAFieldAreHeard() {

@@ -13,7 +13,7 @@ private slots:
     void executeShowsTheWorkedExample();
     void executeRejectsWithOneBeep_data();
     void executeRejectsWithOneBeep();
-    void rangeRejectionUpdatesOnlyTheUnits();
+    void rangeRejectionKeepsResultsWithTheirUnit();
     void clearBeepsAlongItsChain_data();
     void clearBeepsAlongItsChain();
     void quitEndsTheProgramWithoutAsking();
@@ -59,16 +59,26 @@ void MainWindowCommandsTest::executeRejectsWithOneBeep() {
     QCOMPARE(ui.results(), (QStringList{"", "", "", "", "", unit, unit}));
 }
 
-void MainWindowCommandsTest::rangeRejectionUpdatesOnlyTheUnits() {
+void MainWindowCommandsTest::rangeRejectionKeepsResultsWithTheirUnit() {
     WindowDriver ui;
+    // On an empty window a range refusal shows the chosen currency's unit.
     ui.typeWorkedExample();
-    ui.click("Command1");
     ui.chooseCurrency(QStringLiteral("ＥＵ・ユーロ"));
     ui.key("txtRate", Qt::Key_Delete);
     ui.type("txtRate", "1000");
     ui.click("Command1");
-    QCOMPARE(ui.services.beeps, 1);
-    QCOMPARE(ui.results(), (QStringList{"8,333", "8,750", "962,500", "-37,500", "-3.75", "ユーロ", "ユーロ"}));
+    QCOMPARE(ui.results(), (QStringList{"", "", "", "", "", "ユーロ", "ユーロ"}));
+    // Beside the results of a dollar run, it leaves them their dollars.
+    ui.chooseCurrency(QStringLiteral("米・ドル"));
+    ui.key("txtRate", Qt::Key_Delete);
+    ui.type("txtRate", "5");
+    ui.click("Command1");
+    ui.chooseCurrency(QStringLiteral("ＥＵ・ユーロ"));
+    ui.key("txtKaisi", Qt::Key_Delete);
+    ui.type("txtKaisi", "1000");
+    ui.click("Command1");
+    QCOMPARE(ui.services.beeps, 2);
+    QCOMPARE(ui.results(), (QStringList{"8,333", "8,750", "962,500", "-37,500", "-3.75", "ドル", "ドル"}));
 }
 
 void MainWindowCommandsTest::clearBeepsAlongItsChain_data() {
@@ -137,12 +147,16 @@ void MainWindowCommandsTest::enterAndEscPressNothing() {
 
 void MainWindowCommandsTest::menuItemDisablesTheWindowAndOpensTheVersionWindow() {
     WindowDriver ui;
-    ui.window.findChild<QAction*>("Info")->trigger();
-    QVERIFY(!ui.window.isEnabled());
+    QAction* info = ui.window.findChild<QAction*>("Info");
+    info->trigger();
     QPointer<vantorel::ui::VersionWindow> versionWindow = ui.window.versionWindow();
     QVERIFY(versionWindow);
     QVERIFY(versionWindow->isVisible());
-    QVERIFY(!versionWindow->isModal());
+    QVERIFY(!info->isEnabled());
+    // However it is asked for again, there is one version window.
+    info->trigger();
+    QCOMPARE(ui.window.findChildren<vantorel::ui::VersionWindow*>().size(), 1);
+    QCOMPARE(ui.window.versionWindow(), versionWindow.data());
     // The main window can be neither used nor closed meanwhile.
     ui.click("Command2");
     QCOMPARE(ui.services.beeps, 0);
@@ -151,7 +165,7 @@ void MainWindowCommandsTest::menuItemDisablesTheWindowAndOpensTheVersionWindow()
 
     versionWindow->close();
     QTRY_VERIFY(versionWindow.isNull());
-    QVERIFY(ui.window.isEnabled());
+    QVERIFY(ui.element("Command2")->isEnabled());
 }
 
 QTEST_MAIN(MainWindowCommandsTest)

@@ -120,35 +120,39 @@ void MainWindowLayoutTest::movesFocusInTheDesignOrder() {
 
 void MainWindowLayoutTest::namesEveryFieldAndBoxForScreenReaders() {
     WindowDriver ui;
-    const auto name = [&](const char* element) {
-        return QAccessible::queryAccessibleInterface(ui.element(element))->text(QAccessible::Name);
-    };
-    // A field is named by the caption beside it, through the label relation,
-    // and has no name of its own that flat review would read a second time.
-    const auto caption = [&](const char* element) {
-        const auto labels = QAccessible::queryAccessibleInterface(ui.element(element))->relations(QAccessible::Label);
-        return labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
-    };
-    for (const auto& [field, shown] : {std::pair{"txtMoney", "当初元金"}, std::pair{"txtYear", "年数"},
-                                       std::pair{"txtNitsu", "日数"}, std::pair{"txtRate", "年利率"},
-                                       std::pair{"txtKaisi", "開始時"}, std::pair{"txtOwari", "終了時"}}) {
-        QCOMPARE(caption(field), QString::fromUtf8(shown));
-        QCOMPARE(name(field), QString());
-    }
-    // On Linux a list is named by what it shows and labelled by its caption.
-    const auto labels = QAccessible::queryAccessibleInterface(ui.element("Combo1"))->relations(QAccessible::Label);
-    QVERIFY(!labels.isEmpty());
-    QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("通貨名"));
-    QCOMPARE(ui.element<QLabel>("Label1")->buddy(), ui.element("txtMoney"));
-    // The boxes: what they show as the name, their caption as the description.
     ui.typeWorkedExample();
     ui.click("Command1");
-    QAccessibleInterface* kaisi = QAccessible::queryAccessibleInterface(ui.element("kaisi"));
-    QCOMPARE(kaisi->text(QAccessible::Name), QStringLiteral("8,333"));
-    QCOMPARE(kaisi->text(QAccessible::Description), QStringLiteral("外貨に転換 開始時"));
-    QAccessibleInterface* tani2 = QAccessible::queryAccessibleInterface(ui.element("tani2"));
-    QCOMPARE(tani2->text(QAccessible::Name), QStringLiteral("ドル"));
-    QVERIFY(tani2->text(QAccessible::Description).contains(QStringLiteral("終了時")));
+    // Every control and box has a name, the one its caption gives it; a value
+    // box is labelled by its caption and holds its value as its text.
+    const struct {
+        const char* element;
+        const char* name;
+        const char* value;
+    } rows[] = {
+        {"txtMoney", "当初元金", "1,000,000"}, {"txtYear", "年数", "1"},      {"txtNitsu", "日数", ""},
+        {"txtRate", "年利率", "5"},            {"txtKaisi", "開始時", "120"}, {"txtOwari", "終了時", "110"},
+        {"Combo1", "通貨名", "米・ドル"},      {"kaisi", "開始時", "8,333"},  {"owari", "終了時", "8,750"},
+        {"ennitenkan", "円に転換", "962,500"}, {"saeki", "運用差益", "-37,500"}, {"rimawari", "実質利回り", "-3.75"},
+        {"tani1", "開始時の単位", "ドル"},     {"tani2", "終了時の単位", "ドル"},
+    };
+    for (const auto& row : rows) {
+        QAccessibleInterface* object = QAccessible::queryAccessibleInterface(ui.element(row.element));
+        QCOMPARE(object->text(QAccessible::Name), QString::fromUtf8(row.name));
+        QCOMPARE(object->text(QAccessible::Value), QString::fromUtf8(row.value));
+        QAccessibleTextInterface* text = object->textInterface();
+        QVERIFY2(text != nullptr, row.element);
+        QCOMPARE(text->text(0, text->characterCount()), QString::fromUtf8(row.value));
+        if (QString(row.element).startsWith(QLatin1String("tani"))) {
+            continue;
+        }
+        const auto labels = object->relations(QAccessible::Label);
+        QVERIFY2(!labels.isEmpty(), row.element);
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QString::fromUtf8(row.name));
+    }
+    // The foreign amounts are a named group, as the exchange rates are.
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(ui.element("Picture3"));
+    QCOMPARE(group->role(), QAccessible::Grouping);
+    QCOMPARE(group->text(QAccessible::Name), QStringLiteral("外貨に転換"));
 }
 
 QTEST_MAIN(MainWindowLayoutTest)

@@ -43,8 +43,19 @@ void VersionWindowTest::opensAboveOthersWithTheMainWindowDisabled() {
     WindowDriver ui;
     VersionWindow* form = open(ui);
     QVERIFY(form != nullptr && form->isVisible());
-    QVERIFY(!ui.window.isEnabled());
     QVERIFY(form->isEnabled());
+    QCOMPARE(form->windowModality(), Qt::WindowModal);
+    // Every control of the main window looks disabled, the design's coloured ones too.
+    for (const char* control : {"Command1", "Command2", "Command3", "Combo1", "txtMoney", "txtOwari"}) {
+        QVERIFY2(!ui.element(control)->isEnabled(), control);
+    }
+    QVERIFY(!ui.window.findChild<QAction*>("Info")->isEnabled());
+    for (const char* coloured : {"Command1", "Combo1"}) {
+        const QPalette palette = ui.element(coloured)->palette();
+        QVERIFY2(palette.color(QPalette::Disabled, QPalette::ButtonText) !=
+                     palette.color(QPalette::Active, QPalette::ButtonText),
+                 coloured);
+    }
     QCOMPARE(ui.services.keptAbove, QList<QWidget*>{form});
     QVERIFY(form->windowFlags() & Qt::WindowStaysOnTopHint);
     QVERIFY(!(form->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
@@ -61,6 +72,9 @@ void VersionWindowTest::givesTheMainWindowBack_data() {
     QTest::newRow("Enter presses OK") << "enter";
     QTest::newRow("close box") << "close";
     QTest::newRow("Escape closes as OK does") << "escape";
+    QTest::newRow("accepted") << "accept";
+    QTest::newRow("rejected") << "reject";
+    QTest::newRow("deleted") << "delete";
 }
 
 void VersionWindowTest::givesTheMainWindowBack() {
@@ -76,11 +90,18 @@ void VersionWindowTest::givesTheMainWindowBack() {
         QTest::keyClick(form, Qt::Key_Return);
     } else if (how == "escape") {
         QTest::keyClick(form, Qt::Key_Escape);
+    } else if (how == "accept") {
+        form->accept();
+    } else if (how == "reject") {
+        form->reject();
+    } else if (how == "delete") {
+        delete form.data();
     } else {
         form->close();
     }
     QTRY_VERIFY(form.isNull());
-    QVERIFY(ui.window.isEnabled());
+    QVERIFY(ui.element("Command2")->isEnabled());
+    QVERIFY(ui.window.findChild<QAction*>("Info")->isEnabled());
     ui.click("Command2");  // the main window takes clicks again
     QCOMPARE(ui.services.beeps, 5);
 }
