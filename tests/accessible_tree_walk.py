@@ -64,6 +64,20 @@ def find(root, predicate):
     return None
 
 
+def unnamed_controls(root):
+    """Every focusable, showing object without a name, as a checker flags them."""
+    found = []
+    def visit(obj):
+        states = obj.getState()
+        if states.contains(pyatspi.STATE_FOCUSABLE) and states.contains(pyatspi.STATE_SHOWING) and not obj.name:
+            found.append(obj.getRoleName())
+        for child in obj:
+            if child is not None:
+                visit(child)
+    visit(root)
+    return found
+
+
 class Walk:
     def __init__(self):
         self.objects = self.texts = self.actions = 0
@@ -149,23 +163,32 @@ def main():
         main_window = wait_for('the main window', lambda: window(app, 'frame', 'Vantorel'))
         walk = Walk()
         walk.read(main_window)
+        unnamed = unnamed_controls(main_window)
+        if unnamed:
+            fail('controls without a name: ' + ', '.join(unnamed))
 
         item = find(main_window, lambda o: o.getRoleName() == 'menu item' and o.name == 'バージョン情報')
         if item is None:
             fail('no menu item バージョン情報')
         press(item, 'the menu item')
         dialog = wait_for('the version window', lambda: window(app, 'dialog', 'バージョン情報'))
-        if main_window.getState().contains(pyatspi.STATE_SENSITIVE):
-            fail('the main window takes input while the version window is open')
+        quit_button = find(main_window, lambda o: o.getRoleName() == 'push button' and o.name == '終了')
+        for control, what in ((quit_button, '終了'), (item, 'the menu item')):
+            if control.getState().contains(pyatspi.STATE_SENSITIVE):
+                fail(what + ' takes input while the version window is open')
+        press(item, 'the menu item, again')
+        time.sleep(0.5)
+        dialogs = [w for w in app if w is not None and w.getRoleName() == 'dialog']
+        if len(dialogs) != 1:
+            fail(f'{len(dialogs)} version windows after a second press')
         walk.read(dialog)
         ok = find(dialog, lambda o: o.getRoleName() == 'push button' and o.name == 'OK')
         press(ok, 'OK')
         wait_for('the version window to close', lambda: window(app, 'dialog', 'バージョン情報') is None)
         wait_for('the main window to take input again',
-                 lambda: main_window.getState().contains(pyatspi.STATE_SENSITIVE))
+                 lambda: quit_button.getState().contains(pyatspi.STATE_SENSITIVE))
         walk.read(main_window)
 
-        quit_button = find(main_window, lambda o: o.getRoleName() == 'push button' and o.name == '終了')
         press(quit_button, '終了')
         try:
             status = program.wait(LIMIT)

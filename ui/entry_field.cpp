@@ -209,6 +209,16 @@ void EntryField::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
 }
 
+// A drop would be one more way around the rules; whatever delivers one, the
+// fields take none.
+void EntryField::dragEnterEvent(QDragEnterEvent* event) {
+    event->ignore();
+}
+
+void EntryField::dropEvent(QDropEvent* event) {
+    event->ignore();
+}
+
 void EntryField::contextMenuEvent(QContextMenuEvent* event) {
     // Qt's own entries in Qt's own words, without the shortcut hints: the
     // fields take none of the control-key shortcuts. A paste through the menu

@@ -4,6 +4,7 @@
 #include <QtGui/QAccessible>
 #include <QtGui/QClipboard>
 #include <QtGui/QInputMethodEvent>
+#include <QtCore/QMimeData>
 #include <QtTest/QtTest>
 
 #include <random>
@@ -35,6 +36,9 @@ private slots:
     void screenReaderEditsKeepTheRules();
     void screenReaderReadsTextAndSelection();
     void inputMethodCommitsPassTheSameFilter();
+    void fieldRefusesWhatBypassesItsRules();
+    void tabbingInSelectsAndShowsACaret();
+    void longTextIsNotClipped();
     void randomSessionKeepsTheInvariants();
 };
 
@@ -134,6 +138,12 @@ void EntryFieldsTest::pasteNormalisesOrIsRefusedWhole_data() {
     QTest::newRow("full-width point") << "txtKaisi" << "" << "１２０．５" << "120.5" << 0;
     QTest::newRow("made plain, still too long") << "txtRate" << "" << "１２３４．５６７％" << "" << 1;
     QTest::newRow("not a number: the design's paste") << "txtMoney" << "" << "約５円" << "約５円" << 0;
+    QTest::newRow("a yen sign before") << "txtMoney" << "" << "¥1,000,000" << "1,000,000" << 0;
+    QTest::newRow("a full-width yen sign before") << "txtMoney" << "" << "￥1,000,000" << "1,000,000" << 0;
+    QTest::newRow("years as written") << "txtYear" << "" << "1年" << "1" << 0;
+    QTest::newRow("days as written, fitting once plain") << "txtNitsu" << "" << "100日" << "100" << 0;
+    QTest::newRow("full-width nines") << "txtNitsu" << "" << "９９" << "99" << 0;
+    QTest::newRow("fifteen characters fill the principal") << "txtMoney" << "" << "999999999999" << "999,999,999,999" << 0;
 }
 
 void EntryFieldsTest::pasteNormalisesOrIsRefusedWhole() {
@@ -296,6 +306,70 @@ void EntryFieldsTest::screenReaderReadsTextAndSelection() {
         QCOMPARE(next.left(), box.left() + box.width());
     }
     QVERIFY(text->characterRect(1).width() < text->characterRect(0).width());  // the comma is narrower
+    // The point in the middle of each character's box is that character, in
+    // every field, and the caret's place at the text's end agrees with it.
+    for (const auto& [field, typed] : {std::pair{"txtMoney", "1234567"}, std::pair{"txtRate", "12.5"},
+                                       std::pair{"txtNitsu", "365"}, std::pair{"txtOwari", "105.25"}}) {
+        ui.type(field, typed);
+        QLineEdit* edit = ui.field(field);
+        QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(edit)->textInterface();
+        for (int i = 0; i < reader->characterCount(); ++i) {
+            QCOMPARE(reader->offsetAtPoint(reader->characterRect(i).center()), i);
+        }
+        const QRect last = reader->characterRect(reader->characterCount() - 1);
+        QCOMPARE(edit->cursorPositionAt(edit->mapFromGlobal(last.topRight() + QPoint(1, last.height() / 2))),
+                 reader->characterCount());
+        QCOMPARE(reader->offsetAtPoint(edit->mapToGlobal(QPoint(1, 1))), -1);  // left of the text
+    }
+}
+
+void EntryFieldsTest::fieldRefusesWhatBypassesItsRules() {
+    WindowDriver ui;
+    QLineEdit* money = ui.field("txtMoney");
+    ui.type("txtMoney", "12");
+    // A drop is refused, even one delivered straight to the field.
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("345"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(money, &enter);
+    QVERIFY(!enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(money, &drop);
+    QCOMPARE(money->text(), QStringLiteral("12"));
+    // A key whose text carries a backspace character inserts no control character.
+    QTest::sendKeyEvent(QTest::Click, money, Qt::Key_unknown, QStringLiteral("3\b4"), Qt::NoModifier);
+    QCOMPARE(money->text(), QStringLiteral("1,234"));
+    // A refused key leaves the caret and the undo history where they were.
+    QLineEdit* years = ui.field("txtYear");
+    ui.type("txtYear", "12");
+    years->setCursorPosition(1);
+    const bool undoBefore = years->isUndoAvailable();
+    for (const char* refused : {"3", "a"}) {
+        QTest::keyClick(years, refused[0]);
+        QCOMPARE(years->text(), QStringLiteral("12"));
+        QCOMPARE(years->cursorPosition(), 1);
+        QCOMPARE(years->isUndoAvailable(), undoBefore);
+    }
+}
+
+void EntryFieldsTest::tabbingInSelectsAndShowsACaret() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowActive(&ui.window));
+    ui.type("txtMoney", "5");
+    ui.type("txtYear", "12");
+    // An input method's commit right after Tab replaces the text Tab selected.
+    ui.field("txtMoney")->setFocus();
+    QTest::keyClick(ui.field("txtMoney"), Qt::Key_Tab);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("3"));
+    QApplication::sendEvent(ui.field("txtYear"), &commit);
+    QCOMPARE(ui.shown("txtYear"), QStringLiteral("3"));
+    // The caret blinks in a field reached by Tab.
+    QTest::keyClick(ui.field("txtYear"), Qt::Key_Tab);
+    QLineEdit* days = ui.field("txtNitsu");
+    QCOMPARE(QApplication::focusWidget(), days);
+    const QImage first = days->grab().toImage();
+    QTRY_VERIFY_WITH_TIMEOUT(days->grab().toImage() != first, 3000);
 }
 
 void EntryFieldsTest::inputMethodCommitsPassTheSameFilter() {
@@ -312,6 +386,19 @@ void EntryFieldsTest::inputMethodCommitsPassTheSameFilter() {
     longCommit.setCommitString(QStringLiteral("12.3456789"));
     QApplication::sendEvent(rate, &longCommit);
     QCOMPARE(rate->text(), QString());  // does not fit the field whole
+}
+
+void EntryFieldsTest::longTextIsNotClipped() {
+    // Fifteen characters and the commas' tails fit inside the field's frame.
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    ui.type("txtMoney", "999999999999");
+    QLineEdit* money = ui.field("txtMoney");
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(money)->textInterface();
+    const QRect first = text->characterRect(0);
+    QVERIFY(money->contentsRect().contains(QRect(money->mapFromGlobal(first.topLeft()), first.size())));
+    const QFontMetrics metrics = money->fontMetrics();
+    QVERIFY(metrics.height() <= money->contentsRect().height());
 }
 
 // A seeded, bounded stream of what a person might do, checking after each step

@@ -82,6 +82,7 @@ private slots:
     void linkClicksThroughItsAction();
     void currencyListSaysWhatIsChosen();
     void leavingAndEmptyingAFieldAreHeard();
+    void ctrlCCopiesEveryResult();
 };
 
 void KeyboardAndReaderTest::panelsAreNamedGroups() {
@@ -438,6 +439,30 @@ void KeyboardAndReaderTest::leavingAndEmptyingAFieldAreHeard() {
     heard.clear();
     ui.key("txtMoney", Qt::Key_Left);
     QCOMPARE(caretNewsOf(ui.element("txtMoney")), 1);
+}
+
+void KeyboardAndReaderTest::ctrlCCopiesEveryResult() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowActive(&ui.window));
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    ScreenReader reader;
+    // No results: nothing is copied, and the reader hears so.
+    QTest::keyClick(ui.element("Command2"), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("before"));
+    QCOMPARE(ScreenReader::notifications(), QStringList{QStringLiteral("コピーする計算結果がありません")});
+    // After a run with no gain, from a field too: one line a result, a zero gain as 0.
+    ui.type("txtMoney", "3000000");
+    ui.type("txtYear", "2");
+    ui.type("txtRate", "0");
+    ui.type("txtKaisi", "100");
+    ui.type("txtOwari", "100");
+    ui.click("Command1");
+    heard.clear();
+    QTest::keyClick(ui.element("txtOwari"), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("外貨に転換 開始時\t30,000\tドル\n外貨に転換 終了時\t30,000\tドル\n"
+                                               "円に転換\t3,000,000\t円\n運用差益\t0\t円\n実質利回り\t0.00\t％\n"));
+    QCOMPARE(ScreenReader::notifications(), QStringList{QStringLiteral("計算結果をコピーしました")});
 }
 
 QTEST_MAIN(KeyboardAndReaderTest)

@@ -218,7 +218,7 @@ void RenderTest::longestResultsShowWhole() {
         const char* text;
     } longest[] = {{"kaisi", "922,337,203,685,477"}, {"owari", "922,337,203,685,477"},
                    {"ennitenkan", "922,337,203,685,477"}, {"saeki", "-99,999,999,999"},
-                   {"rimawari", "922,337,203,685,477.58"}};
+                   {"rimawari", "922,337,203,685,477.58"}, {"tani1", "100,000,000,000,000"}};
     for (const auto& l : longest) {
         auto* box = ui.element<vantorel::ui::ResultBox>(l.box);
         box->setResult(QString::fromLatin1(l.text));
@@ -228,9 +228,13 @@ void RenderTest::longestResultsShowWhole() {
         QCOMPARE(box->text(), QString::fromLatin1(l.text));  // what is read and copied stays exact
         const QRect inside = deviceRect(box).toRect().adjusted(2, 2, -2, -2);  // within the sunken border
         const auto ink = [&] { return columnsWith(onScreen(&ui.window), inside, isInk); };
-        // Whole: no ink on the box's inner left edge, ink near its right end.
-        QTRY_VERIFY2(ink().first > inside.left() + 1, l.box);
-        QVERIFY2(ink().second > inside.right() - 12 * box->devicePixelRatioF(), l.box);
+        // Whole: the ink two pixels clear of the sunken border (two pixels
+        // wide) on the left; a right-aligned value reaches near its right end.
+        const qreal scale = box->devicePixelRatioF();
+        QTRY_VERIFY2(ink().first >= deviceRect(box).left() + 4 * scale, l.box);
+        if (box->alignment() & Qt::AlignRight) {
+            QVERIFY2(ink().second > inside.right() - 12 * scale, l.box);
+        }
     }
     // A short result takes the design's size again.
     auto* kaisi = ui.element<vantorel::ui::ResultBox>("kaisi");

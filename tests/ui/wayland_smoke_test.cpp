@@ -47,10 +47,10 @@ void WaylandSmokeTest::runsAndOpensTheVersionWindow() {
         QVERIFY(QTest::qWaitForWindowExposed(form));
         QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(!(form->windowHandle()->flags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QVERIFY(!ui.window.isEnabled());
+        QVERIFY(!ui.element("Command2")->isEnabled());
         QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         QTRY_VERIFY(form.isNull());
-        QVERIFY(ui.window.isEnabled());
+        QVERIFY(ui.element("Command2")->isEnabled());
         ui.click("Command2");
         QCOMPARE(ui.shown("txtMoney"), QString());
     }
