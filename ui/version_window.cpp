@@ -43,8 +43,8 @@ VersionWindow::VersionWindow(DesktopServices& services, QWidget* parent)
     new Line(background, QStringLiteral("Line1"), {120, 1080}, {5880, 1080}, QPalette::Dark);
     new Line(background, QStringLiteral("Line2"), {120, 1095}, {5880, 1095}, QPalette::Light);
 
-    linkFrame_ = new Frame(background, QStringLiteral("Frame1"), {840, 1200, 3615, 495}, colour::kGrey);
-    homePageLink_ = new Label(linkFrame_, QStringLiteral("Label1"), {480, 120, 2895, 255}, QString::fromUtf8(kHomePage),
+    auto* linkFrame = new Frame(background, QStringLiteral("Frame1"), {840, 1200, 3615, 495}, colour::kGrey);
+    homePageLink_ = new Label(linkFrame, QStringLiteral("Label1"), {480, 120, 2895, 255}, QString::fromUtf8(kHomePage),
                        {colour::kGrey, colour::kLinkBlue, kLinkPoints});
     QFont underlined = homePageLink_->font();
     underlined.setUnderline(true);
@@ -58,7 +58,7 @@ VersionWindow::VersionWindow(DesktopServices& services, QWidget* parent)
     okButton_->setAutoDefault(true);
     okButton_->setDefault(true);
 
-    connect(linkFrame_, &Frame::mouseMoved, this, &VersionWindow::onLinkFrameHovered);
+    connect(linkFrame, &Frame::mouseMoved, this, &VersionWindow::onLinkFrameHovered);
     connect(homePageLink_, &Label::mouseMoved, this, &VersionWindow::onLinkHovered);
     connect(homePageLink_, &Label::clicked, this, &VersionWindow::openHomePage);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);

@@ -13,7 +13,6 @@ class QPushButton;
 namespace vantorel::ui {
 
 class DesktopServices;
-class Frame;
 class Label;
 
 inline constexpr char kHomePage[] = VANTOREL_HOME_PAGE;
@@ -32,7 +31,6 @@ private:
     void openHomePage();
 
     DesktopServices& services_;
-    Frame* linkFrame_ = nullptr;
     Label* homePageLink_ = nullptr;
     QPushButton* okButton_ = nullptr;
 };
