@@ -260,7 +260,8 @@ public:
 class ResultBoxAccessibility : public LabelAccessibility, public ReadOnlyText {
 public:
     explicit ResultBoxAccessibility(ResultBox* box) : LabelAccessibility(box) {}
-    QString shown() const override { return label()->text(); }
+    ResultBox* box() const { return static_cast<ResultBox*>(widget()); }
+    QString shown() const override { return box()->text(); }
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) {
@@ -273,6 +274,15 @@ public:
             return shown();
         }
         return QAccessibleWidget::text(t);  // the name from its caption, not from what it shows
+    }
+    // Where each character is drawn: Orca's flat review reads a label's text
+    // only from characters it can place on the screen, and its name otherwise.
+    QRect characterRect(int offset) const override {
+        const QRect local = box()->characterBox(offset);
+        return local.isNull() ? QRect() : QRect(box()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return box()->characterAt(box()->mapFromGlobal(point));
     }
 };
 

@@ -64,7 +64,7 @@ qreal ResultBox::textLeft() const {
     return alignment() & Qt::AlignRight ? inside.right() + 1 - textIndent() - width : inside.left() + textIndent();
 }
 
-int ResultBox::characterAt(qreal x) const {
+int ResultBox::caretAt(qreal x) const {
     const QFontMetricsF metrics(font());
     const qreal left = textLeft();
     const QString shown = text();
@@ -77,10 +77,31 @@ int ResultBox::characterAt(qreal x) const {
     return static_cast<int>(shown.size());
 }
 
+QRect ResultBox::characterBox(int offset) const {
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size()) {
+        return {};
+    }
+    const QFontMetricsF metrics(font());
+    const qreal left = textLeft() + metrics.horizontalAdvance(shown.left(offset));
+    const qreal right = textLeft() + metrics.horizontalAdvance(shown.left(offset + 1));
+    const QRect inside = contentsRect();
+    return QRect(QPoint(qRound(left), inside.top()), QPoint(qRound(right) - 1, inside.bottom()));
+}
+
+int ResultBox::characterAt(const QPoint& point) const {
+    for (int i = 0; i < text().size(); ++i) {
+        if (characterBox(i).contains(point)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
 void ResultBox::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         selectedIn_ = text();
-        anchor_ = end_ = characterAt(event->position().x());
+        anchor_ = end_ = caretAt(event->position().x());
         update();
     }
     Label::mousePressEvent(event);
@@ -88,7 +109,7 @@ void ResultBox::mousePressEvent(QMouseEvent* event) {
 
 void ResultBox::mouseMoveEvent(QMouseEvent* event) {
     if ((event->buttons() & Qt::LeftButton) && selectedIn_ == text()) {
-        end_ = characterAt(event->position().x());
+        end_ = caretAt(event->position().x());
         update();
     }
     Label::mouseMoveEvent(event);

@@ -18,6 +18,11 @@ public:
     // The selected part of the text; empty when nothing is selected.
     QString selection() const;
     void clearSelection();
+    // Where character `offset` is drawn, in the box's coordinates; empty when
+    // there is no such character. Assistive technology reads it.
+    QRect characterBox(int offset) const;
+    // The character whose box holds `point`, or -1.
+    int characterAt(const QPoint& point) const;
 
 signals:
     // The mouse has selected part of the text (which the X11 primary selection now holds).
@@ -37,7 +42,7 @@ private:
     // changed text. Re-check on Qt 6.5 and later, and drop this if it no longer grows.
     int textIndent() const;
     qreal textLeft() const;
-    int characterAt(qreal x) const;
+    int caretAt(qreal x) const;
     void offerSelection();
     qreal designPoints_;
     QString selectedIn_;  // the text the selection was made in; a new text drops it

@@ -2,6 +2,7 @@
 // the design's colours where the design puts them. With -save <path> it saves
 // the worked example's picture there, for the README.
 
+#include <QtGui/QAccessible>
 #include <QtGui/QImage>
 #include <QtGui/QScreen>
 #include <QtTest/QtTest>
@@ -234,6 +235,17 @@ void RenderTest::longestResultsShowWhole() {
         QTRY_VERIFY2(ink().first >= deviceRect(box).left() + 4 * scale, l.box);
         if (box->alignment() & Qt::AlignRight) {
             QVERIFY2(ink().second > inside.right() - 12 * scale, l.box);
+        }
+        // A screen reader is told where each character is drawn: the boxes
+        // it reads span the ink, and the middle of each is that character.
+        QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(box)->textInterface();
+        const int count = reader->characterCount();
+        const QPoint origin = box->window()->mapToGlobal(QPoint(0, 0));
+        const qreal spanLeft = (reader->characterRect(0).left() - origin.x()) * scale;
+        const qreal spanRight = (reader->characterRect(count - 1).right() + 1 - origin.x()) * scale;
+        QVERIFY2(ink().first >= spanLeft - scale && ink().second <= spanRight + scale, l.box);
+        for (int i = 0; i < count; ++i) {
+            QCOMPARE(reader->offsetAtPoint(reader->characterRect(i).center()), i);
         }
     }
     // A short result takes the design's size again.
