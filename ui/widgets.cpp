@@ -1,7 +1,9 @@
 #include "ui/widgets.h"
 
+#include <QtGui/QAccessible>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QPushButton>
 
 #include "ui/focus_ring.h"
@@ -182,6 +184,17 @@ void ChoiceList::keyPressEvent(QKeyEvent* event) {
     if (currentIndex() != before) {
         emit chosenByKeyboard();
     }
+}
+
+void ChoiceList::showPopup() {
+    // The open list is named as the closed one is, by its caption; Qt leaves
+    // it nameless, and a screen reader says only "List with 19 items".
+    if (QAccessible::isActive()) {
+        if (QAccessibleInterface* closed = QAccessible::queryAccessibleInterface(this)) {
+            view()->setAccessibleName(closed->text(QAccessible::Name));
+        }
+    }
+    QComboBox::showPopup();
 }
 
 ChoiceList* makeChoiceList(QWidget* parent, const QString& name, Twips place, const QStringList& entries,

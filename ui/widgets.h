@@ -109,11 +109,14 @@ private:
 };
 
 // A drop-down list that offers only its entries, and says when a key changed
-// the entry chosen while the list was closed.
+// the entry chosen while the list was closed; open, it bears the closed
+// list's name.
 class ChoiceList : public QComboBox {
     Q_OBJECT
 public:
     using QComboBox::QComboBox;
+
+    void showPopup() override;
 
 signals:
     void chosenByKeyboard();

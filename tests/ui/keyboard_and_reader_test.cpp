@@ -8,6 +8,7 @@
 #include <QtGui/qpa/qplatformaccessibility.h>
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QtTest/QtTest>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QMenuBar>
 
 #include "ui/contrast.h"
@@ -407,6 +408,12 @@ void KeyboardAndReaderTest::currencyListSaysWhatIsChosen() {
     heard.clear();
     ui.click("Command2");
     QCOMPARE(ScreenReader::notifications(), QStringList{QStringLiteral("消去するものがありません")});
+    // Opened, the list is named as it is closed, by its caption.
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
+    QTRY_VERIFY(list->view()->isVisible());
+    QCOMPARE(QAccessible::queryAccessibleInterface(list->view())->text(QAccessible::Name), QStringLiteral("通貨名"));
+    list->hidePopup();
 }
 
 void KeyboardAndReaderTest::leavingAndEmptyingAFieldAreHeard() {
