@@ -246,9 +246,9 @@ void EntryField::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
-// The caret's place before `position`, as the line edit lays its text out:
-// cursorPositionAt answers the caret place nearest a point, so the last
-// character's middle is where it first answers the end of the text.
+// Found from the line edit's own layout of the text: cursorPositionAt answers
+// the caret place nearest a point, so the first x where it answers the end of
+// the text is the last character's middle; the font's advances place the rest.
 QRect EntryField::characterBox(int offset) {
     const QString shown = text();
     if (offset < 0 || offset >= shown.size()) {

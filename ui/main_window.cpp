@@ -63,7 +63,7 @@ void MainWindow::connectHandlers() {
             &MainWindow::openMenuBarFromKeyboard);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &MainWindow::copyResults);
     // One result selected at a time, as in any text: selecting in one box ends the other's.
-    for (ResultBox* box : {foreignAtStartBox_, foreignAtEndBox_, yenAtEndBox_, gainBox_, yieldBox_, startUnitBox_, endUnitBox_}) {
+    for (ResultBox* box : resultBoxes()) {
         connect(box, &ResultBox::selected, this, [this, box] {
             if (selectedBox_ && selectedBox_ != box) {
                 selectedBox_->clearSelection();
@@ -79,11 +79,24 @@ void MainWindow::connectHandlers() {
         }
     });
 
-    for (EntryField* field : {principalField_, yearsField_, daysField_, rateField_, startRateField_, endRateField_}) {
+    for (EntryField* field : entryFields()) {
         connect(field, &EntryField::keyDown, this, [this, field](int key) { onEntryKeyDown(field, key); });
         connect(field, &EntryField::refused, this,
                 [this, field](EntryField::Refusal refusal) { onEntryRefused(field, refusal); });
     }
+}
+
+QList<EntryField*> MainWindow::entryFields() const {
+    return {principalField_, yearsField_, daysField_, rateField_, startRateField_, endRateField_};
+}
+
+QList<ResultBox*> MainWindow::resultBoxes() const {
+    return {foreignAtStartBox_, foreignAtEndBox_, yenAtEndBox_, gainBox_, yieldBox_, startUnitBox_, endUnitBox_};
+}
+
+// The yield always shows a number after a run, zero included.
+bool MainWindow::showsResults() const {
+    return !yieldBox_->text().isEmpty();
 }
 
 VersionWindow* MainWindow::versionWindow() const {
@@ -106,8 +119,7 @@ void MainWindow::execute() {
     }
     // A refused run shows its unit only where no results are shown: beside
     // results of another run it would put their numbers in the wrong currency.
-    const bool showsResults = !yieldBox_->text().isEmpty();
-    if (outcome.unitLabel && (outcome.stage == SimulationStage::Completed || !showsResults)) {
+    if (outcome.unitLabel && (outcome.stage == SimulationStage::Completed || !showsResults())) {
         startUnitBox_->setText(textOf(*outcome.unitLabel));
         endUnitBox_->setText(textOf(*outcome.unitLabel));
     }
@@ -128,16 +140,14 @@ void MainWindow::execute() {
 }
 
 void MainWindow::clear() {
-    const QList<EntryField*> fields{principalField_, yearsField_,     daysField_,
-                                    rateField_,      startRateField_, endRateField_};
-    const QList<ResultBox*> boxes{foreignAtStartBox_, foreignAtEndBox_, yenAtEndBox_, gainBox_,
-                                  yieldBox_,          startUnitBox_,    endUnitBox_};
+    const QList<EntryField*> fields = entryFields();
+    const QList<ResultBox*> boxes = resultBoxes();
     const auto isEmpty = [](const auto* control) { return control->text().isEmpty(); };
-    const bool nothingToClear = std::all_of(fields.cbegin(), fields.cend(), isEmpty) &&
-                                std::all_of(boxes.cbegin(), boxes.cend(), isEmpty);
+    const bool fieldsEmpty = std::all_of(fields.cbegin(), fields.cend(), isEmpty);
+    const bool nothingToClear = fieldsEmpty && std::all_of(boxes.cbegin(), boxes.cend(), isEmpty);
     // A chain of beeps: each sounds only when the one before it did, so an
     // entirely empty window gets five and one with any entry gets none.
-    if (std::all_of(fields.cbegin(), fields.cend(), isEmpty)) {
+    if (fieldsEmpty) {
         int beeps = 0;
         for (const ResultBox* box : {foreignAtStartBox_, foreignAtEndBox_, yenAtEndBox_, gainBox_, yieldBox_}) {
             if (!box->text().isEmpty()) {
@@ -164,8 +174,7 @@ void MainWindow::copyResults() {
         QGuiApplication::clipboard()->setText(selectedBox_->selection());
         return;
     }
-    // The yield always shows a number after a run, zero included.
-    if (yieldBox_->text().isEmpty()) {
+    if (!showsResults()) {
         announce(QStringLiteral("コピーする計算結果がありません"));
         return;
     }

@@ -57,6 +57,11 @@ private:
     // mouse, or else all five results.
     void copyResults();
     void setControlsEnabled(bool enabled);
+    QList<EntryField*> entryFields() const;
+    // The five results and the two units.
+    QList<ResultBox*> resultBoxes() const;
+    // Whether the boxes show the results of a run.
+    bool showsResults() const;
     void announce(const QString& text);
 
     // The entry fields' key filters and normal forms.
