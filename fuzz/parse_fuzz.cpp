@@ -1,11 +1,15 @@
-// Any text into the two number parsers: a value or RangeError, nothing else.
+// Any text into the number parsers and the paste readers: a value or
+// RangeError, nothing else.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
 
+#include "core/decimal_digits.h"
 #include "core/fixed4.h"
 #include "core/mask.h"
+#include "core/pasted_text.h"
 
 using namespace vantorel;
 
@@ -27,6 +31,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
         }
     } catch (const RangeError&) {
+    }
+    // A pasted amount comes back as it was or as number text, and never throws.
+    for (const std::string& plain : {plainPastedNumber(text), plainPastedAmount(text)}) {
+        if (plain != text) {
+            try {
+                detail::readNumberText(plain);
+            } catch (const RangeError&) {
+                std::abort();
+            }
+        }
     }
     return 0;
 }

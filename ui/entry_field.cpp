@@ -12,18 +12,43 @@
 
 namespace vantorel::ui {
 
+namespace {
+
+constexpr char16_t kBackspace = u'\b';
+
+bool isEditShortcut(const QKeyEvent& event) {
+    for (QKeySequence::StandardKey key : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Undo,
+                                          QKeySequence::Redo}) {
+        if (event.matches(key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 EntryField::EntryField(QWidget* parent, const QString& name, Twips where, qreal points, Rules rules)
     : QLineEdit(parent), rules_(std::move(rules)) {
     placeWidget(*this, name, where);
     takeFont(*this, designFont(points));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextMargins(0, 0, 0, 0);
-    // Digit keys must arrive as plain digits, not as a composing input method's text.
-    setAttribute(Qt::WA_InputMethodEnabled, false);
     // A drop would be one more way around the limit; the fields take none.
     setAcceptDrops(false);
     connect(this, &QLineEdit::textChanged, this, &EntryField::onTextChanged);
     ringOnFocus(*this);
+}
+
+// A digit key must arrive as a digit, not as text for a composing input
+// method to turn into "１" or "一". Qt 6.4's QLineEdit answers this query
+// itself, whatever Qt::WA_InputMethodEnabled says, and the input method asks
+// the query, not the attribute; the method's own mode is left as it was.
+QVariant EntryField::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled) {
+        return false;
+    }
+    return QLineEdit::inputMethodQuery(query);
 }
 
 void EntryField::replaceRange(int start, int end, const QString& replacement) {
@@ -32,14 +57,38 @@ void EntryField::replaceRange(int start, int end, const QString& replacement) {
     end = std::clamp(end, start, size);
     setSelection(start, end - start);
     if (!replacement.isEmpty()) {
-        offer(QString::fromStdString(plainPastedNumber(replacement.toStdString())), Origin::Paste);
+        // Assistive technology's insertion is how an on-screen keyboard may type.
+        QInputMethodEvent commit;
+        commit.setCommitString(replacement);
+        inputMethodEvent(&commit);
     } else if (end > start) {
-        del();  // the line edit's own deletion, settled like Delete
+        del();  // the line edit's own deletion, settled like Backspace
     }
 }
 
 void EntryField::empty() {
-    write(QString());
+    undoHistory_.clear();
+    redoHistory_.clear();
+    show(QString(), 0);
+}
+
+void EntryField::undoEdit() {
+    stepThroughHistory(undoHistory_, redoHistory_);
+}
+
+void EntryField::redoEdit() {
+    stepThroughHistory(redoHistory_, undoHistory_);
+}
+
+// Shows the latest text of `from`, keeping what the field showed in `to`.
+void EntryField::stepThroughHistory(std::vector<QString>& from, std::vector<QString>& to) {
+    if (from.empty()) {
+        return;
+    }
+    to.push_back(settled_);
+    const QString shown = from.back();
+    from.pop_back();
+    show(shown, shown.size());
 }
 
 QString EntryField::passKeyFilter(const QString& typed) const {
@@ -53,12 +102,40 @@ QString EntryField::passKeyFilter(const QString& typed) const {
     return accepted;
 }
 
+// A commit is taken only whole: every character one that typing would pass,
+// and in a normalised field the grouping comma, which normalising drops.
+bool EntryField::takesWhenCommitted(const QString& plain) const {
+    return std::all_of(plain.begin(), plain.end(), [this](QChar c) {
+        return c != kBackspace && (passKeyFilter(QString(c)).size() == 1 || (c == u',' && rules_.change));
+    });
+}
+
 void EntryField::keyPressEvent(QKeyEvent* event) {
     finishArrival();
-    emit keyDown(event->key());
+    if (event->key() == Qt::Key_Delete) {
+        // The whole field, whatever the caret, selection or modifiers; the
+        // key's own deletion would then act on the empty text.
+        event->accept();
+        if (!text().isEmpty()) {
+            settle(QString(), 0, Origin::Edit);
+        }
+        emit emptiedByDelete();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        event->accept();
+        selectAll();
+        return;
+    }
+    if (isEditShortcut(*event)) {
+        // Copy is the window's when nothing is selected here (see event());
+        // the rest are off in the fields.
+        event->accept();
+        return;
+    }
     const QString typed = event->text();
     if (typed.isEmpty()) {
-        // Keys without a character: caret movement, Delete, Shift+Insert...
+        // Keys without a character: caret movement, Shift+Insert...
         if (event->matches(QKeySequence::Paste)) {
             pasteFrom(QClipboard::Clipboard);
             event->accept();
@@ -73,12 +150,12 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
     if (printable && accepted.size() < typed.size()) {
         emit refused(Refusal::KeyNotAccepted);  // a letter or sign, not Enter or a control key
     }
-    if (accepted == QStringLiteral("\b")) {
+    if (accepted == QChar(kBackspace)) {
         // Backspace deletes as it always does; the change is settled afterwards.
         QLineEdit::keyPressEvent(event);
         return;
     }
-    accepted.remove(QChar(u'\b'));
+    accepted.remove(QChar(kBackspace));
     if (!accepted.isEmpty()) {
         offer(accepted, Origin::Typing);
     }
@@ -87,77 +164,92 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
 void EntryField::inputMethodEvent(QInputMethodEvent* event) {
     finishArrival();
     event->accept();
-    const QString accepted = passKeyFilter(event->commitString()).remove(QChar(u'\b'));
-    if (!accepted.isEmpty()) {
-        offer(accepted, Origin::Typing);
+    // Pre-edit text, if an input method sends any, is drawn as Qt draws it;
+    // the committed text is the field's to read.
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&composing);
+    const QString commit = event->commitString();
+    if (commit.isEmpty()) {
+        return;
     }
+    const QString plain = rules_.readPaste(QString::fromStdString(halfWidthDigits(commit.toStdString())));
+    if (!takesWhenCommitted(plain)) {
+        emit refused(Refusal::CommitNotAccepted);
+        return;
+    }
+    offer(plain, Origin::Commit);
 }
 
 // Text that is about to go in where the caret or selection stands.
 void EntryField::offer(const QString& inserted, Origin origin) {
-    const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+    const qsizetype at = hasSelectedText() ? selectionStart() : cursorPosition();
     QString candidate = text();
     candidate.replace(at, selectedText().size(), inserted);
-    settle(candidate, inserted, origin);
+    settle(candidate, int(at + inserted.size()), origin);
 }
 
 // The one place that decides what a change makes of the field.
-void EntryField::settle(const QString& candidate, const QString& inserted, Origin origin) {
+void EntryField::settle(const QString& candidate, int caret, Origin origin) {
     // The maximum length bounds the text as made, commas included, and its
     // normal form, so that a regrouped paste is never cut into another number.
     const bool fitsAsMade = fits(candidate);
     const QString normal = fitsAsMade && rules_.change ? rules_.change(candidate) : candidate;
     if (!fitsAsMade || !fits(normal)) {
         if (text() != settled_) {
-            write(settled_);  // an edit that has already happened is taken back
+            show(settled_, settled_.size());  // an edit that has already happened is taken back
         }
-        emit refused(origin == Origin::Typing ? Refusal::KeyTooLong : Refusal::PasteTooLong);
+        switch (origin) {
+        case Origin::Typing:
+        case Origin::Edit: emit refused(Refusal::KeyTooLong); break;
+        case Origin::Paste: emit refused(Refusal::PasteTooLong); break;
+        case Origin::Commit: emit refused(Refusal::CommitTooLong); break;
+        }
         return;
     }
-    if (rules_.change) {
-        write(normal);
-        return;
+    if (normal != settled_) {
+        undoHistory_.push_back(settled_);
+        redoHistory_.clear();
     }
-    if (origin != Origin::Edit) {
-        // Inserted the ordinary way, so the user's own typing can be undone.
-        writing_ = true;
-        insert(inserted);
-        writing_ = false;
-    }
-    settled_ = text();
+    // A normalised field keeps its caret at the end of the text.
+    show(normal, rules_.change ? normal.size() : caret);
 }
 
 bool EntryField::fits(const QString& text) const {
     return text.size() <= rules_.maxLength;
 }
 
-void EntryField::write(const QString& text) {
-    // setText also drops the undo history: what the program writes cannot be undone.
-    writing_ = true;
-    setText(text);
-    writing_ = false;
-    settled_ = text;
+void EntryField::show(const QString& shown, qsizetype caret) {
+    if (text() != shown) {
+        writing_ = true;
+        setText(shown);
+        writing_ = false;
+    }
+    setCursorPosition(int(caret));
+    settled_ = shown;
 }
 
 void EntryField::onTextChanged() {
     if (!writing_) {
-        // An edit made inside the line edit: Backspace, Delete, Cut, Undo, Redo.
-        settle(text(), QString(), Origin::Edit);
+        // An edit made inside the line edit: Backspace, the menu's cut and
+        // delete, a deletion by assistive technology.
+        settle(text(), cursorPosition(), Origin::Edit);
     }
 }
 
 void EntryField::pasteFrom(QClipboard::Mode mode) {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
     if (!pasted.isEmpty()) {
-        offer(QString::fromStdString(plainPastedNumber(pasted.toStdString())), Origin::Paste);
+        offer(rules_.readPaste(pasted), Origin::Paste);
     }
 }
 
 bool EntryField::event(QEvent* event) {
-    // Ctrl+C is the window's, for a selected result: the fields take none of
-    // the clipboard shortcuts.
+    // Ctrl+C copies the results when nothing is selected here; with a
+    // selection here it does nothing, rather than put the results over what
+    // the user meant to copy. The other clipboard keys stay with the field,
+    // which takes none of them.
     if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        event->ignore();
+        event->setAccepted(hasSelectedText());
         return true;
     }
     return QLineEdit::event(event);
@@ -209,6 +301,17 @@ void EntryField::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
 }
 
+// A number is one word: a double click selects all of it, not the digits
+// between two commas.
+void EntryField::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QLineEdit::mouseDoubleClickEvent(event);
+        return;
+    }
+    event->accept();
+    selectAll();
+}
+
 // A drop would be one more way around the rules; whatever delivers one, the
 // fields take none.
 void EntryField::dragEnterEvent(QDragEnterEvent* event) {
@@ -232,8 +335,8 @@ void EntryField::contextMenuEvent(QContextMenuEvent* event) {
         action->setObjectName(QLatin1String(name));
         action->setEnabled(enabled);
     };
-    add("edit-undo", "&Undo", isUndoAvailable(), &QLineEdit::undo);
-    add("edit-redo", "&Redo", isRedoAvailable(), &QLineEdit::redo);
+    add("edit-undo", "&Undo", canUndo(), &EntryField::undoEdit);
+    add("edit-redo", "&Redo", canRedo(), &EntryField::redoEdit);
     menu->addSeparator();
     add("edit-cut", "Cu&t", hasSelectedText(), &QLineEdit::cut);
     add("edit-copy", "&Copy", hasSelectedText(), &QLineEdit::copy);

@@ -2,27 +2,36 @@
 
 // A one-line entry field that keeps its text to the field's rules.
 //
-// Every edit becomes a candidate text, and one function decides what the
-// field then shows: the candidate as typed must fit the maximum length, its
-// normal form (the change handler's answer) must fit too, and then the field
-// shows that normal form, written once. A typed character that does not fit
-// is dropped, as any maximum length does; a paste that does not fit is
-// refused whole rather than cut into another number. Each says so with
-// `refused()`. A paste is first made plain: "１，０００円" is taken as 1,000.
+// Everything that would change the text comes down to one path: a candidate
+// text, and one function (`settle`) that decides what the field then shows.
+// The candidate must fit the maximum length as made, its normal form (the
+// field's change rule) must fit too, and then the field shows that normal
+// form. What does not fit is refused whole, never cut into another number,
+// and each refusal is reported with `refused()`:
 //
-//   key down    every key, before anything else happens to it (`keyDown`);
-//   key press   each typed character, through the key press handler: the
-//               character to insert, or 0 to discard it;
-//   change      after every change of the text: the change handler gives the
-//               text's normal form (none: the text stays as it is).
+//   typing        each typed character passes the key filter (the character,
+//                 or 0 to discard it); a discarded letter or sign is reported;
+//   paste         read as people write numbers ("１，０００円" -> 1,000), then
+//                 taken whole or refused whole;
+//   commit        text an input method, an on-screen keyboard or Wayland's
+//                 text input still sends, read like a paste and taken only if
+//                 every character is one the field takes: "百万" or "12月"
+//                 never leave a prefix behind;
+//   edit          what the line edit does itself (Backspace, the context
+//                 menu's cut and delete, assistive technology's deletions).
 //
-// The input method is off and drops are not taken; a commit that still
-// arrives passes the key press handler like typing.
+// The input method is kept out of the field's keys (the field answers the
+// input-method query with "not enabled"), so a digit key is a digit whatever
+// the input method's mode. Delete empties the whole field. The field keeps
+// its own undo history of settled texts, so the context menu's undo also
+// takes back Delete's emptying and the regrouping of the digits; the
+// control-key shortcuts, Ctrl+Z among them, do nothing in the field.
 
 #include <QtGui/QClipboard>
 #include <QtWidgets/QLineEdit>
 
 #include <functional>
+#include <vector>
 
 #include "ui/geometry.h"
 
@@ -33,23 +42,30 @@ class EntryField : public QLineEdit {
 public:
     using KeyPressHandler = std::function<char16_t(char16_t)>;
     using ChangeHandler = std::function<QString(const QString&)>;
-    enum class Refusal { PasteTooLong, KeyTooLong, KeyNotAccepted };
+    using PasteReader = std::function<QString(const QString&)>;
+    enum class Refusal { KeyNotAccepted, KeyTooLong, PasteTooLong, CommitNotAccepted, CommitTooLong };
 
     struct Rules {
         int maxLength;
         KeyPressHandler keyPress;
         ChangeHandler change;  // empty for a field that is not normalised
+        PasteReader readPaste;  // a paste or commit made plain
     };
 
     EntryField(QWidget* parent, const QString& name, Twips place, qreal points, Rules rules);
 
-    // Empties the field as the program does (Clear, the Delete key): nothing
-    // is left to undo.
+    // Empties the field as the Clear command does: nothing is left to undo.
     void empty();
 
     // An edit asked for by assistive technology: the text from `start` to
     // `end` becomes `replacement`, under the same rules as a paste.
     void replaceRange(int start, int end, const QString& replacement);
+
+    // The field's own history of what it showed, for the context menu.
+    bool canUndo() const { return !undoHistory_.empty(); }
+    bool canRedo() const { return !redoHistory_.empty(); }
+    void undoEdit();
+    void redoEdit();
 
     // Where character `offset` of the text stands, in the field's own
     // coordinates (null past the text), and the character at a point (-1
@@ -57,8 +73,10 @@ public:
     QRect characterBox(int offset);
     int characterAt(const QPoint& point);
 
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 signals:
-    void keyDown(int key);
+    void emptiedByDelete();
     void refused(vantorel::ui::EntryField::Refusal refusal);
 
 protected:
@@ -66,6 +84,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -74,19 +93,23 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    enum class Origin { Typing, Paste, Edit };
+    enum class Origin { Typing, Paste, Commit, Edit };
 
     QString passKeyFilter(const QString& typed) const;
+    bool takesWhenCommitted(const QString& plain) const;
     void offer(const QString& inserted, Origin origin);
-    void settle(const QString& candidate, const QString& inserted, Origin origin);
+    void settle(const QString& candidate, int caret, Origin origin);
     bool fits(const QString& text) const;
-    void write(const QString& text);
+    void show(const QString& shown, qsizetype caret);
+    void stepThroughHistory(std::vector<QString>& from, std::vector<QString>& to);
     void pasteFrom(QClipboard::Mode mode);
     void onTextChanged();
     void finishArrival();
 
     Rules rules_;
     QString settled_;  // what the field showed after the last change was settled
+    std::vector<QString> undoHistory_;  // earlier settled texts, the latest last
+    std::vector<QString> redoHistory_;
     bool writing_ = false;
     bool selectOnArrival_ = false;  // reached from the keyboard, text not yet selected
 };

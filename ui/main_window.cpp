@@ -80,7 +80,7 @@ void MainWindow::connectHandlers() {
     });
 
     for (EntryField* field : entryFields()) {
-        connect(field, &EntryField::keyDown, this, [this, field](int key) { onEntryKeyDown(field, key); });
+        connect(field, &EntryField::emptiedByDelete, this, [this, field] { announce(captionOf(*field) + QStringLiteral(" 空")); });
         connect(field, &EntryField::refused, this,
                 [this, field](EntryField::Refusal refusal) { onEntryRefused(field, refusal); });
     }
@@ -271,30 +271,16 @@ EntryField::ChangeHandler MainWindow::normaliseWith(std::string_view mask) {
     };
 }
 
-void MainWindow::onEntryKeyDown(EntryField* field, int key) {
-    // Whatever the caret, selection or modifiers; the key's own deletion then
-    // acts on the empty text.
-    if (key == Qt::Key_Delete) {
-        field->empty();
-        announce(captionOf(*field) + QStringLiteral(" 空"));
-    }
-}
-
 void MainWindow::onEntryRefused(EntryField* field, EntryField::Refusal refusal) {
-    const QString name = captionOf(*field);
-    switch (refusal) {
-    case EntryField::Refusal::PasteTooLong:
+    // A letter or sign typed is only heard: the key plainly did nothing. A
+    // digit the full field could not hold, and a paste or commit refused
+    // whole, are seen and heard too, since a run would otherwise use a number
+    // the user did not type.
+    if (refusal != EntryField::Refusal::KeyNotAccepted) {
         services_.beep();
         flashRefusal(*field);
-        announce(name + QStringLiteral("に貼り付けられません（長すぎます）"));
-        break;
-    case EntryField::Refusal::KeyTooLong:
-        announce(name + QStringLiteral("はこれ以上入力できません"));
-        break;
-    case EntryField::Refusal::KeyNotAccepted:
-        announce(name + QStringLiteral("に入力できない文字です"));
-        break;
     }
+    announce(captionOf(*field) + entryRefusalWords(refusal));
 }
 
 void MainWindow::refuseRun(const SimulationStop& stop) {

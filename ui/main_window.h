@@ -68,8 +68,6 @@ private:
     static char16_t acceptDigits(char16_t code);
     static char16_t acceptDigitsAndPoint(char16_t code);
     static EntryField::ChangeHandler normaliseWith(std::string_view mask);
-    // Every field's key down handler: the Delete rule.
-    void onEntryKeyDown(EntryField* field, int key);
     // A keystroke or paste a field would not take.
     void onEntryRefused(EntryField* field, EntryField::Refusal refusal);
     // The beep, the flash of the field at fault and the words for a screen reader.

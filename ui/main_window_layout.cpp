@@ -9,6 +9,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "core/mask.h"
+#include "core/pasted_text.h"
 #include "core/simulation.h"
 #include "ui/entry_field.h"
 #include "ui/version_window.h"
@@ -129,6 +130,7 @@ void MainWindow::buildInputPanel(QWidget* oliveFrame) {
         int maxLength;
         char16_t (*keyPress)(char16_t);
         std::string_view mask;  // empty: not normalised
+        std::string (*readPaste)(std::string_view);
         const char* tooltip;
         const char* captionName;
         Twips captionPlace;
@@ -138,26 +140,29 @@ void MainWindow::buildInputPanel(QWidget* oliveFrame) {
         const char* unitText;
     } rows[] = {
         {&MainWindow::principalField_, inputPanel, "txtMoney", {2760, 720, 2655, 345}, 15, acceptDigits,
-         MaskPrincipalEntry, "当初元金を入力して下さい。最大一千億円迄入力出来ます。",
+         MaskPrincipalEntry, plainPastedAmount, "当初元金を入力して下さい。最大一千億円迄入力出来ます。",
          "Label1", {240, 840, 1215, 255}, "当初元金", "Label5", {5520, 840, 375, 255}, "円"},
         {&MainWindow::yearsField_, periodGroup, "txtYear", {1080, 120, 2655, 345}, 2, acceptDigits,
-         MaskYearsEntry, "最長99年迄入力出来ます。",
+         MaskYearsEntry, plainPastedNumber, "最長99年迄入力出来ます。",
          "Label7(2)", {120, 240, 615, 255}, "年数", "Label7(0)", {3840, 240, 255, 255}, "年"},
         {&MainWindow::daysField_, periodGroup, "txtNitsu", {1080, 600, 2655, 345}, 3, acceptDigits,
-         MaskDaysEntry, "最長365日迄入力出来ます。",
+         MaskDaysEntry, plainPastedNumber, "最長365日迄入力出来ます。",
          "Label7(3)", {120, 720, 615, 255}, "日数", "Label7(1)", {3840, 720, 255, 255}, "日"},
         {&MainWindow::rateField_, inputPanel, "txtRate", {2760, 2400, 2655, 345}, 6, acceptDigitsAndPoint,
-         {}, "年利率を入力して下さい。最高999％迄入力出来ます。",
+         {}, plainPastedNumber, "年利率を入力して下さい。最高999％迄入力出来ます。",
          "Label3", {240, 2520, 855, 255}, "年利率", "Label6", {5520, 2520, 255, 255}, "％"},
         {&MainWindow::startRateField_, exchangeRateGroup, "txtKaisi", {1080, 120, 2655, 345}, 6, acceptDigitsAndPoint,
-         {}, "最高999円迄入力出来ます。",
+         {}, plainPastedNumber, "最高999円迄入力出来ます。",
          "Label18", {120, 240, 855, 255}, "開始時", "Label10", {3840, 240, 375, 255}, "円"},
         {&MainWindow::endRateField_, exchangeRateGroup, "txtOwari", {1080, 600, 2655, 345}, 6, acceptDigitsAndPoint,
-         {}, "最高999円迄入力出来ます。",
+         {}, plainPastedNumber, "最高999円迄入力出来ます。",
          "Label9", {120, 600, 855, 255}, "終了時", "Label11", {3840, 720, 375, 255}, "円"},
     };
     for (const auto& row : rows) {
-        EntryField::Rules rules{row.maxLength, row.keyPress, {}};
+        const auto readPaste = [read = row.readPaste](const QString& pasted) {
+            return QString::fromStdString(read(pasted.toStdString()));
+        };
+        EntryField::Rules rules{row.maxLength, row.keyPress, {}, readPaste};
         if (!row.mask.empty()) {
             rules.change = normaliseWith(row.mask);
         }

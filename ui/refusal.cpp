@@ -91,6 +91,17 @@ QString refusalSpeech(const SimulationStop& stop) {
     return {};
 }
 
+QString entryRefusalWords(EntryField::Refusal refusal) {
+    switch (refusal) {
+    case EntryField::Refusal::KeyNotAccepted:
+    case EntryField::Refusal::CommitNotAccepted: return QStringLiteral("に入力できない文字です");
+    case EntryField::Refusal::KeyTooLong: return QStringLiteral("はこれ以上入力できません");
+    case EntryField::Refusal::PasteTooLong: return QStringLiteral("に貼り付けられません（長すぎます）");
+    case EntryField::Refusal::CommitTooLong: return QStringLiteral("に入力できません（長すぎます）");
+    }
+    return {};
+}
+
 QString spokenNumber(const QString& shown) {
     if (shown.isEmpty()) {
         return QStringLiteral("0");

@@ -8,6 +8,7 @@
 #include <QtCore/QString>
 
 #include "core/simulation.h"
+#include "ui/entry_field.h"
 
 class QWidget;
 
@@ -19,6 +20,10 @@ void flashRefusal(QWidget& target);
 
 // "当初元金が未入力です", "年利率が範囲外です（最高999％）", "開始時が数値ではありません"...
 QString refusalSpeech(const SimulationStop& stop);
+
+// What follows the field's caption when the field refuses an edit:
+// "に入力できない文字です", "はこれ以上入力できません"...
+QString entryRefusalWords(EntryField::Refusal refusal);
 
 // A result as it should be heard: "-37,500" -> "マイナス 37,500"; an empty box is 0.
 QString spokenNumber(const QString& shown);

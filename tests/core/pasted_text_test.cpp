@@ -39,10 +39,57 @@ TEST(PlainPastedNumber, PlainsNumbersAndLeavesTheRest) {
         {"5年日", "5年日"},               // and only one unit
         {"¥", "¥"},
         {"約1年", "約1年"},
+        {"1000000\n", "1000000"},        // a cell from a spreadsheet, a line from a page
+        {"1000000\r\n", "1000000"},
+        {"\r\n 120.5 \r\n\n", "120.5"},
+        {"1\n2", "1\n2"},                // a break inside is no number
+        {"100万", "100万"},               // 万 is the amount reader's, not every field's
     };
     for (const auto& row : rows) {
         EXPECT_EQ(plainPastedNumber(row.pasted), row.plain) << '"' << row.pasted << '"';
     }
+}
+
+TEST(PlainPastedAmount, ReadsMyriadsAndOtherwisePlainsAsANumber) {
+    struct Row {
+        std::string pasted;
+        std::string plain;
+    };
+    const Row rows[] = {
+        {"100万", "1000000"},
+        {"100万円", "1000000"},
+        {"1億2000万", "120000000"},
+        {"１億円", "100000000"},
+        {"￥100万", "1000000"},
+        {"1億2000万5", "120000005"},
+        {"1,000万", "10000000"},          // grouped digits before a mark
+        {"1.5万円", "15000"},              // a fraction that comes out whole
+        {"0.0001億", "10000"},
+        {"1.00005万", "1.00005万"},        // not a whole number of yen
+        {"1億20000万", "1億20000万"},      // a count under a higher one stays below 10,000
+        {"1億2.5万", "1億2.5万"},
+        {"1万2億", "1万2億"},              // the marks in the wrong order
+        {"億", "億"},
+        {"1億万", "1億万"},
+        {"百万", "百万"},                  // kanji numerals are not read
+        {"一〇〇", "一〇〇"},
+        {"12月", "12月"},
+        {"-100万", "-100万"},
+        {"0万", "0"},
+        {"99999999999999999999億", "9999999999999999999900000000"},  // any length; the field measures it
+        {"１，０００，０００円", "1,000,000"},  // without a mark, as any number
+        {"100万\r\n", "1000000"},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(plainPastedAmount(row.pasted), row.plain) << '"' << row.pasted << '"';
+    }
+}
+
+TEST(HalfWidthDigits, TurnsFullWidthDigitsPointAndCommaOnly) {
+    EXPECT_EQ(halfWidthDigits("１２．５"), "12.5");
+    EXPECT_EQ(halfWidthDigits("１，２"), "1,2");
+    EXPECT_EQ(halfWidthDigits("１２ab円"), "12ab円");
+    EXPECT_EQ(halfWidthDigits("\xEF\xBC"), "\xEF\xBC");
 }
 
 }  // namespace

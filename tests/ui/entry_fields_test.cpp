@@ -5,6 +5,7 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QInputMethodEvent>
 #include <QtCore/QMimeData>
+#include <QtWidgets/QMenu>
 #include <QtTest/QtTest>
 
 #include <random>
@@ -16,13 +17,35 @@
 
 using vantorel::ui::testing::WindowDriver;
 
+namespace {
+
+// An entry of the field's context menu, as it stands when the menu opens.
+QAction* menuAction(QLineEdit* field, const char* name) {
+    for (QMenu* open : field->findChildren<QMenu*>()) {
+        delete open;
+    }
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(field, &event);
+    QMenu* menu = field->findChild<QMenu*>();
+    auto* action = menu != nullptr ? menu->findChild<QAction*>(QLatin1String(name)) : nullptr;
+    if (action == nullptr) {
+        qFatal("no context menu entry %s", name);
+    }
+    return action;
+}
+
+}  // namespace
+
 class EntryFieldsTest : public QObject {
     Q_OBJECT
 private slots:
     void typingPassesTheFilterAndNormalises_data();
     void typingPassesTheFilterAndNormalises();
     void backspaceRegroupsWithTheCaretAtTheEnd();
+    void controlShortcutsDoNothing_data();
     void controlShortcutsDoNothing();
+    void wholeNumberIsSelected_data();
+    void wholeNumberIsSelected();
     void deleteEmptiesTheWholeField_data();
     void deleteEmptiesTheWholeField();
     void pasteNormalisesOrIsRefusedWhole_data();
@@ -35,7 +58,13 @@ private slots:
     void screenReaderEditsKeepTheRules_data();
     void screenReaderEditsKeepTheRules();
     void screenReaderReadsTextAndSelection();
-    void inputMethodCommitsPassTheSameFilter();
+    void inputMethodIsKeptOutOfTheKeys();
+    void commitsAreTakenWholeOrRefused_data();
+    void commitsAreTakenWholeOrRefused();
+    void contextMenuOffersWhatApplies_data();
+    void contextMenuOffersWhatApplies();
+    void undoTakesBackTheLastEdit_data();
+    void undoTakesBackTheLastEdit();
     void fieldRefusesWhatBypassesItsRules();
     void tabbingInSelectsAndShowsACaret();
     void longTextIsNotClipped();
@@ -46,32 +75,35 @@ void EntryFieldsTest::typingPassesTheFilterAndNormalises_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("principal groups as typed") << "txtMoney" << "1234567" << "1,234,567";
-    QTest::newRow("twelve digits fill the principal") << "txtMoney" << "9999999999999" << "999,999,999,999";
-    QTest::newRow("lone zero vanishes") << "txtMoney" << "0" << "";
-    QTest::newRow("leading zero dropped") << "txtYear" << "07" << "7";
-    QTest::newRow("years hold two digits") << "txtYear" << "123" << "12";
-    QTest::newRow("days: 5 then 0") << "txtNitsu" << "50" << "50";
-    QTest::newRow("days zero vanishes") << "txtNitsu" << "0" << "";
-    QTest::newRow("days hold three digits") << "txtNitsu" << "3650" << "365";
-    QTest::newRow("letters, sign, space, point dropped") << "txtMoney" << "1a- .2Ｚ3" << "123";
-    QTest::newRow("point refused in days") << "txtNitsu" << "1.5" << "15";
-    QTest::newRow("points are not counted") << "txtRate" << "1.2.3" << "1.2.3";
-    QTest::newRow("rate not normalised") << "txtRate" << "05.50" << "05.50";
-    QTest::newRow("start rate holds six") << "txtKaisi" << "105.255" << "105.25";
-    QTest::newRow("letters in the end rate") << "txtOwari" << "x1e2" << "12";
-    QTest::newRow("enter and tab characters") << "txtKaisi" << "1\r2\t3" << "123";
+    QTest::addColumn<int>("beeps");  // a digit the full field could not hold
+    QTest::newRow("principal groups as typed") << "txtMoney" << "1234567" << "1,234,567" << 0;
+    QTest::newRow("twelve digits fill the principal") << "txtMoney" << "9999999999999" << "999,999,999,999" << 1;
+    QTest::newRow("lone zero vanishes") << "txtMoney" << "0" << "" << 0;
+    QTest::newRow("leading zero dropped") << "txtYear" << "07" << "7" << 0;
+    QTest::newRow("years hold two digits") << "txtYear" << "123" << "12" << 1;
+    QTest::newRow("days: 5 then 0") << "txtNitsu" << "50" << "50" << 0;
+    QTest::newRow("days zero vanishes") << "txtNitsu" << "0" << "" << 0;
+    QTest::newRow("days hold three digits") << "txtNitsu" << "3650" << "365" << 1;
+    QTest::newRow("letters, sign, space, point dropped") << "txtMoney" << "1a- .2Ｚ3" << "123" << 0;
+    QTest::newRow("point refused in days") << "txtNitsu" << "1.5" << "15" << 0;
+    QTest::newRow("points are not counted") << "txtRate" << "1.2.3" << "1.2.3" << 0;
+    QTest::newRow("rate not normalised") << "txtRate" << "05.50" << "05.50" << 0;
+    QTest::newRow("start rate holds six") << "txtKaisi" << "105.255" << "105.25" << 1;
+    QTest::newRow("end rate: each digit too many") << "txtOwari" << "0.00937" << "0.0093" << 1;
+    QTest::newRow("letters in the end rate") << "txtOwari" << "x1e2" << "12" << 0;
+    QTest::newRow("enter and tab characters") << "txtKaisi" << "1\r2\t3" << "123" << 0;
 }
 
 void EntryFieldsTest::typingPassesTheFilterAndNormalises() {
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(QString, shown);
+    QFETCH(int, beeps);
     WindowDriver ui;
     ui.type(field, typed);
     QCOMPARE(ui.shown(field), shown);
     QCOMPARE(ui.field(field)->cursorPosition(), shown.size());
-    QCOMPARE(ui.services.beeps, 0);
+    QCOMPARE(ui.services.beeps, beeps);
 }
 
 void EntryFieldsTest::backspaceRegroupsWithTheCaretAtTheEnd() {
@@ -82,14 +114,66 @@ void EntryFieldsTest::backspaceRegroupsWithTheCaretAtTheEnd() {
     QCOMPARE(ui.field("txtMoney")->cursorPosition(), 7);
 }
 
+void EntryFieldsTest::controlShortcutsDoNothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+Shift+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("Alt+Backspace, undo on X11") << int(Qt::Key_Backspace) << int(Qt::AltModifier);
+    QTest::newRow("Ctrl+Insert, copy") << int(Qt::Key_Insert) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier);
+}
+
+// Neither the text, the selection nor the clipboard changes.
 void EntryFieldsTest::controlShortcutsDoNothing() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
     WindowDriver ui;
     QGuiApplication::clipboard()->setText(QStringLiteral("42"));
-    ui.type("txtRate", "5");
-    for (Qt::Key key : {Qt::Key_V, Qt::Key_Z, Qt::Key_A, Qt::Key_X}) {
-        ui.key("txtRate", key, Qt::ControlModifier);
+    ui.type("txtRate", "5.5");
+    ui.key("txtRate", Qt::Key_Backspace);
+    ui.field("txtRate")->setSelection(0, 1);
+    ui.key("txtRate", Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(ui.shown("txtRate"), QStringLiteral("5."));
+    QCOMPARE(ui.field("txtRate")->selectedText(), QStringLiteral("5"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("42"));
+    QCOMPARE(ui.services.beeps, 0);
+}
+
+void EntryFieldsTest::wholeNumberIsSelected_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("retyped");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("double click on a grouped number") << "txtMoney" << "1000000" << "double click" << "2000000" << "2,000,000";
+    QTest::newRow("double click after the point") << "txtOwari" << "142.86" << "double click" << "99" << "99";
+    QTest::newRow("Ctrl+A") << "txtOwari" << "142.86" << "Ctrl+A" << "5" << "5";
+}
+
+void EntryFieldsTest::wholeNumberIsSelected() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    QFETCH(QString, retyped);
+    QFETCH(QString, shown);
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    ui.type(field, typed);
+    QLineEdit* f = ui.field(field);
+    if (how == QLatin1String("Ctrl+A")) {
+        ui.key(field, Qt::Key_A, Qt::ControlModifier);
+    } else {
+        // On the digits at the right-hand end, past a comma or the point.
+        QTest::mouseDClick(f, Qt::LeftButton, {}, QPoint(f->width() - 8, f->height() / 2));
     }
-    QCOMPARE(ui.shown("txtRate"), QStringLiteral("5"));
+    QCOMPARE(f->selectedText(), f->text());
+    QCOMPARE(f->text(), ui.shown(field));
+    ui.type(field, retyped);
+    QCOMPARE(ui.shown(field), shown);
 }
 
 void EntryFieldsTest::deleteEmptiesTheWholeField_data() {
@@ -144,6 +228,16 @@ void EntryFieldsTest::pasteNormalisesOrIsRefusedWhole_data() {
     QTest::newRow("days as written, fitting once plain") << "txtNitsu" << "" << "100日" << "100" << 0;
     QTest::newRow("full-width nines") << "txtNitsu" << "" << "９９" << "99" << 0;
     QTest::newRow("fifteen characters fill the principal") << "txtMoney" << "" << "999999999999" << "999,999,999,999" << 0;
+    QTest::newRow("a spreadsheet cell's line break") << "txtMoney" << "" << "1000000\n" << "1,000,000" << 0;
+    QTest::newRow("a page's CR LF") << "txtMoney" << "" << "1000000\r\n" << "1,000,000" << 0;
+    QTest::newRow("breaks on both sides") << "txtRate" << "" << "\r\n5.5\r\r\n" << "5.5" << 0;
+    QTest::newRow("100万") << "txtMoney" << "" << "100万" << "1,000,000" << 0;
+    QTest::newRow("100万円") << "txtMoney" << "" << "100万円" << "1,000,000" << 0;
+    QTest::newRow("1億2000万") << "txtMoney" << "" << "1億2000万" << "120,000,000" << 0;
+    QTest::newRow("１億円") << "txtMoney" << "" << "１億円" << "100,000,000" << 0;
+    QTest::newRow("￥100万") << "txtMoney" << "" << "￥100万" << "1,000,000" << 0;
+    QTest::newRow("an amount beyond the field") << "txtMoney" << "" << "100000億" << "" << 1;
+    QTest::newRow("万 is the principal's only") << "txtNitsu" << "" << "1万" << "1万" << 0;
 }
 
 void EntryFieldsTest::pasteNormalisesOrIsRefusedWhole() {
@@ -372,20 +466,143 @@ void EntryFieldsTest::tabbingInSelectsAndShowsACaret() {
     QTRY_VERIFY_WITH_TIMEOUT(days->grab().toImage() != first, 3000);
 }
 
-void EntryFieldsTest::inputMethodCommitsPassTheSameFilter() {
+void EntryFieldsTest::inputMethodIsKeptOutOfTheKeys() {
     WindowDriver ui;
-    QLineEdit* money = ui.field("txtMoney");
-    QVERIFY(!money->testAttribute(Qt::WA_InputMethodEnabled));
-    QInputMethodEvent commit;
-    commit.setCommitString(QStringLiteral("1２a3456"));  // a full-width digit and a letter
-    QApplication::sendEvent(money, &commit);
-    QCOMPARE(money->text(), QStringLiteral("13,456"));
+    QLineEdit ordinary;  // the control: an ordinary line edit takes the input method
+    QInputMethodQueryEvent ordinaryQuery(Qt::ImEnabled);
+    QApplication::sendEvent(&ordinary, &ordinaryQuery);
+    QVERIFY(ordinaryQuery.value(Qt::ImEnabled).toBool());
+    for (const char* name : {"txtMoney", "txtYear", "txtNitsu", "txtRate", "txtKaisi", "txtOwari"}) {
+        QInputMethodQueryEvent query(Qt::ImEnabled);  // as the input method asks it
+        QApplication::sendEvent(ui.field(name), &query);
+        QVERIFY2(!query.value(Qt::ImEnabled).toBool(), name);
+    }
+}
 
-    QLineEdit* rate = ui.field("txtRate");
-    QInputMethodEvent longCommit;
-    longCommit.setCommitString(QStringLiteral("12.3456789"));
-    QApplication::sendEvent(rate, &longCommit);
-    QCOMPARE(rate->text(), QString());  // does not fit the field whole
+void EntryFieldsTest::commitsAreTakenWholeOrRefused_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("commit");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("full-width digits") << "txtMoney" << "" << "１００００００" << "1,000,000" << 0;
+    QTest::newRow("one full-width digit after others") << "txtMoney" << "100" << "０" << "1,000" << 0;
+    QTest::newRow("full-width point alone") << "txtRate" << "5" << "．" << "5." << 0;
+    QTest::newRow("mixed widths") << "txtNitsu" << "" << "1２3" << "123" << 0;
+    QTest::newRow("grouped, full-width") << "txtMoney" << "" << "１，０００" << "1,000" << 0;
+    QTest::newRow("with a line break") << "txtKaisi" << "" << "120.5\n" << "120.5" << 0;
+    QTest::newRow("万 in the principal") << "txtMoney" << "" << "100万" << "1,000,000" << 0;
+    QTest::newRow("億 and 万 in the principal") << "txtMoney" << "" << "1億2000万" << "120,000,000" << 0;
+    QTest::newRow("a letter: refused whole") << "txtMoney" << "12" << "1２a3456" << "12" << 1;
+    QTest::newRow("万 elsewhere is refused") << "txtRate" << "" << "100万" << "" << 1;
+    QTest::newRow("kanji numerals") << "txtMoney" << "12" << "百万" << "12" << 1;
+    QTest::newRow("kanji digits") << "txtNitsu" << "" << "一〇〇" << "" << 1;
+    QTest::newRow("a month") << "txtYear" << "" << "12月" << "" << 1;
+    QTest::newRow("a point in the principal") << "txtMoney" << "" << "1.5" << "" << 1;
+    QTest::newRow("too long as a whole") << "txtRate" << "" << "12.3456789" << "" << 1;
+    QTest::newRow("too long once added") << "txtYear" << "9" << "９" << "99" << 0;
+    QTest::newRow("one too many") << "txtYear" << "99" << "９" << "99" << 1;
+    QTest::newRow("億 twice") << "txtMoney" << "" << "1億億" << "" << 1;
+    QTest::newRow("an amount too long for the field") << "txtMoney" << "" << "10000億" << "" << 1;
+}
+
+void EntryFieldsTest::commitsAreTakenWholeOrRefused() {
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, commit);
+    QFETCH(QString, shown);
+    QFETCH(int, beeps);
+    WindowDriver ui;
+    ui.type(field, before);
+    const QString typed = ui.shown(field);
+    // Composing text first, as an input method that ignores the query sends
+    // it: drawn by the line edit, not yet the field's text.
+    QInputMethodEvent composing(commit, {});
+    QApplication::sendEvent(ui.field(field), &composing);
+    QCOMPARE(ui.shown(field), typed);
+    QInputMethodEvent committed;
+    committed.setCommitString(commit);
+    QApplication::sendEvent(ui.field(field), &committed);
+    QCOMPARE(ui.shown(field), shown);
+    QCOMPARE(ui.services.beeps, beeps);
+}
+
+void EntryFieldsTest::contextMenuOffersWhatApplies_data() {
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::newRow("as the window opens") << "empty" << QStringList{};
+    QTest::newRow("typed, nothing selected") << "typed" << QStringList{"edit-undo", "select-all"};
+    QTest::newRow("typed, all selected") << "selected" << QStringList{"edit-undo", "edit-cut", "edit-copy", "edit-delete"};
+    QTest::newRow("something to paste") << "clipboard" << QStringList{"edit-paste"};
+    QTest::newRow("undone") << "undone" << QStringList{"edit-redo"};
+    QTest::newRow("cleared") << "cleared" << QStringList{};
+}
+
+void EntryFieldsTest::contextMenuOffersWhatApplies() {
+    QFETCH(QString, state);
+    QFETCH(QStringList, enabled);
+    WindowDriver ui;
+    QGuiApplication::clipboard()->clear();
+    if (state != QLatin1String("empty") && state != QLatin1String("clipboard")) {
+        ui.type("txtMoney", "5");
+    }
+    if (state == QLatin1String("selected")) {
+        ui.field("txtMoney")->selectAll();
+    } else if (state == QLatin1String("clipboard")) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("1"));
+    } else if (state == QLatin1String("undone")) {
+        menuAction(ui.field("txtMoney"), "edit-undo")->trigger();
+    } else if (state == QLatin1String("cleared")) {
+        ui.click("Command2");
+    }
+    QStringList found;
+    for (const char* name : {"edit-undo", "edit-redo", "edit-cut", "edit-copy", "edit-paste", "edit-delete", "select-all"}) {
+        if (menuAction(ui.field("txtMoney"), name)->isEnabled()) {
+            found << QString::fromLatin1(name);
+        }
+    }
+    QCOMPARE(found, enabled);
+}
+
+void EntryFieldsTest::undoTakesBackTheLastEdit_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("edit");  // "Delete", "Backspace", "paste:<text>" or "key:<keys>"
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QString>("undone");
+    QTest::newRow("Delete's emptying") << "txtKaisi" << "105.25" << "Delete" << "" << "105.25";
+    QTest::newRow("Delete in the principal") << "txtMoney" << "1234" << "Delete" << "" << "1,234";
+    QTest::newRow("a regrouping digit") << "txtMoney" << "123" << "key:4" << "1,234" << "123";
+    QTest::newRow("Backspace in the rate") << "txtRate" << "2.5" << "Backspace" << "2." << "2.5";
+    QTest::newRow("Backspace, regrouped") << "txtMoney" << "1234" << "Backspace" << "123" << "1,234";
+    QTest::newRow("a paste") << "txtNitsu" << "1" << "paste:２０" << "120" << "1";
+    QTest::newRow("a refused key is no edit") << "txtYear" << "12" << "key:3" << "12" << "1";
+}
+
+void EntryFieldsTest::undoTakesBackTheLastEdit() {
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, edit);
+    QFETCH(QString, edited);
+    QFETCH(QString, undone);
+    WindowDriver ui;
+    ui.type(field, typed);
+    if (edit == QLatin1String("Delete")) {
+        ui.key(field, Qt::Key_Delete);
+    } else if (edit == QLatin1String("Backspace")) {
+        ui.key(field, Qt::Key_Backspace);
+    } else if (edit.startsWith(QLatin1String("paste:"))) {
+        QGuiApplication::clipboard()->setText(edit.mid(6));
+        ui.key(field, Qt::Key_Insert, Qt::ShiftModifier);
+    } else {
+        ui.type(field, edit.mid(4));
+    }
+    QCOMPARE(ui.shown(field), edited);
+    menuAction(ui.field(field), "edit-undo")->trigger();
+    QCOMPARE(ui.shown(field), undone);
+    QCOMPARE(ui.field(field)->cursorPosition(), undone.size());
+    menuAction(ui.field(field), "edit-redo")->trigger();
+    QCOMPARE(ui.shown(field), edited);
 }
 
 void EntryFieldsTest::longTextIsNotClipped() {

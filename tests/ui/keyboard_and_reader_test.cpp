@@ -98,11 +98,13 @@ void KeyboardAndReaderTest::panelsAreNamedGroups() {
 void KeyboardAndReaderTest::refusedEditsAreAnnounced_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("action");  // "paste:<text>", "key:<character>" or "Delete"
+    QTest::addColumn<QString>("action");  // "paste:<text>", "key:<character>", "commit:<text>" or "Delete"
     QTest::addColumn<QString>("said");
     QTest::addColumn<int>("beeps");
     QTest::newRow("a paste too long") << "txtMoney" << "" << "paste:1234567890123" << "当初元金に貼り付けられません（長すぎます）" << 1;
-    QTest::newRow("a digit too many") << "txtYear" << "12" << "key:3" << "年数はこれ以上入力できません" << 0;
+    QTest::newRow("a digit too many") << "txtYear" << "12" << "key:3" << "年数はこれ以上入力できません" << 1;
+    QTest::newRow("a commit with kanji") << "txtMoney" << "" << "commit:百万" << "当初元金に入力できない文字です" << 1;
+    QTest::newRow("a commit too long") << "txtRate" << "" << "commit:12.3456789" << "年利率に入力できません（長すぎます）" << 1;
     QTest::newRow("a letter") << "txtKaisi" << "1" << "key:a" << "開始時に入力できない文字です" << 0;
     QTest::newRow("Delete empties") << "txtRate" << "2.5" << "Delete" << "年利率 空" << 0;
 }
@@ -121,6 +123,10 @@ void KeyboardAndReaderTest::refusedEditsAreAnnounced() {
         ui.key(field, Qt::Key_Insert, Qt::ShiftModifier);
     } else if (action.startsWith(QLatin1String("key:"))) {
         ui.type(field, action.mid(4));
+    } else if (action.startsWith(QLatin1String("commit:"))) {
+        QInputMethodEvent commit;
+        commit.setCommitString(action.mid(7));
+        QApplication::sendEvent(ui.field(field), &commit);
     } else {
         ui.key(field, Qt::Key_Delete);
     }
