@@ -15,6 +15,7 @@
 #include "ui/version_window.h"
 #include "ui/announcer.h"
 #include "ui/artwork.h"
+#include "ui/fixed_size.h"
 #include "ui/fonts.h"
 #include "ui/result_box.h"
 
@@ -83,7 +84,6 @@ MainWindow::MainWindow(DesktopServices& services) : services_(services) {
     auto* client = new Panel(this, QStringLiteral("client"), {0, 0, 10725, 7830}, colour::kGrey, Border::None);
     client->setFixedSize(client->size());
     setCentralWidget(client);
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* navyPanel = new Panel(client, QStringLiteral("Picture1"), {120, 0, 10515, 7755}, colour::kNavy, Border::Single);
     auto* oliveFrame = new Frame(navyPanel, QStringLiteral("Frame1"), {120, 120, 7815, 7455}, colour::kOlive);
@@ -96,6 +96,7 @@ MainWindow::MainWindow(DesktopServices& services) : services_(services) {
     iconPicture->setPicture(artwork(QStringLiteral("icon")));
     buildCommands(navyPanel);
 
+    keepFixedSize(*this);
     announcer_ = new Announcer(navyPanel);
     connectHandlers();
     setFocusOrder();
@@ -107,8 +108,6 @@ void MainWindow::buildInputPanel(QWidget* oliveFrame) {
     auto* inputPanel = new Panel(oliveFrame, QStringLiteral("Picture4"), {120, 120, 7575, 4215}, colour::kPink, Border::None);
 
     currencyList_ = makeChoiceList(inputPanel, QStringLiteral("Combo1"), {2760, 220, 2655, 360}, currencyEntries(), 12);
-    setEnabledColours(*currencyList_, {{QPalette::Base, colour::kWhite}, {QPalette::Button, colour::kWhite},
-                                       {QPalette::Text, colour::kBlack}, {QPalette::ButtonText, colour::kBlack}});
     currencyList_->setToolTip(QStringLiteral("通貨名を選択して下さい。"));
     caption(inputPanel, QStringLiteral("Label13"), {240, 360, 1215, 255}, QStringLiteral("通貨名"), kInputCaption, currencyList_);
 

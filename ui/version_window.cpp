@@ -4,6 +4,7 @@
 
 #include "ui/artwork.h"
 #include "ui/desktop_services.h"
+#include "ui/fixed_size.h"
 #include "ui/fonts.h"
 #include "ui/widgets.h"
 
@@ -25,7 +26,7 @@ VersionWindow::VersionWindow(DesktopServices& services, QWidget* parent)
     setWindowTitle(QStringLiteral("バージョン情報"));
     // A fixed dialog border with neither minimize nor maximize box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Twips{0, 0, 6015, 1800}.toPixels().size());
+    keepFixedSize(*this, Twips{0, 0, 6015, 1800}.toPixels().size());
 
     auto* background = new Panel(this, QStringLiteral("Picture1"), {0, 0, 6015, 1815}, colour::kGrey, Border::Single);
     auto* iconPicture = new Panel(background, QStringLiteral("Picture3"), {240, 120, 495, 495}, colour::kGrey, Border::None);

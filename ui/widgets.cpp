@@ -4,6 +4,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
 #include "ui/focus_ring.h"
@@ -176,6 +177,28 @@ QPushButton* makeButton(QWidget* parent, const QString& name, Twips place, const
 }
 
 // ChoiceList
+
+ChoiceList::ChoiceList(QWidget* parent) : QComboBox(parent) {
+    takeEntryColours();
+}
+
+void ChoiceList::takeEntryColours() {
+    // Enabled only: disabled, the list looks as the scheme draws a disabled control.
+    const QPalette scheme = QApplication::palette(this);
+    QPalette palette = this->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Button, scheme.color(group, QPalette::Base));
+        palette.setColor(group, QPalette::ButtonText, scheme.color(group, QPalette::Text));
+    }
+    setPalette(palette);
+}
+
+bool ChoiceList::event(QEvent* event) {
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        takeEntryColours();  // the desktop's scheme changed while the program runs
+    }
+    return QComboBox::event(event);
+}
 
 void ChoiceList::keyPressEvent(QKeyEvent* event) {
     // Keys reach the list here only while it is closed; the open list takes its own.

@@ -111,10 +111,12 @@ private:
 // A drop-down list that offers only its entries, and says when a key changed
 // the entry chosen while the list was closed; open, it bears the closed
 // list's name.
+// A drop-down list drawn as the entry fields are, in the desktop scheme's
+// colours for text to be entered: white on a light desktop, dark on a dark one.
 class ChoiceList : public QComboBox {
     Q_OBJECT
 public:
-    using QComboBox::QComboBox;
+    explicit ChoiceList(QWidget* parent);
 
     void showPopup() override;
 
@@ -122,7 +124,11 @@ signals:
     void chosenByKeyboard();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void takeEntryColours();
 };
 
 // A push button that is no default button unless made one.

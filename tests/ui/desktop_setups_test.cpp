@@ -147,6 +147,10 @@ void DesktopSetupsTest::everyTextReadsOnADarkScheme() {
                                                              .arg(contrast(fg, bg), 0, 'f', 2)));
         }
         QVERIFY(checked > 30);
+        // One rule for the entry controls: the list is drawn as the fields are.
+        const QPalette list = ui.element("Combo1")->palette(), field = ui.field("txtMoney")->palette();
+        QCOMPARE(list.color(QPalette::Active, QPalette::Button), field.color(QPalette::Active, QPalette::Base));
+        QCOMPARE(list.color(QPalette::Active, QPalette::ButtonText), field.color(QPalette::Active, QPalette::Text));
 
         // And what is drawn: the darkest ink in a result box against its cream.
         const QImage box = ui.element("ennitenkan")->grab().toImage();

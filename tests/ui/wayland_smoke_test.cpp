@@ -1,6 +1,6 @@
 // The program under a Wayland compositor: it starts without a warning, takes
-// keys, runs, opens and closes the version window, and ends cleanly. Run by
-// wayland_smoke.sh against a headless weston.
+// keys, runs, opens and closes the version window, survives the maximize box,
+// and ends cleanly. Run by wayland_smoke.sh against weston.
 
 #include <QtTest/QtTest>
 
@@ -27,15 +27,52 @@ class WaylandSmokeTest : public QObject {
     Q_OBJECT
 private slots:
     void runsAndOpensTheVersionWindow();
+    void maximizeBoxLeavesBothWindowsWhole();
 };
+
+// The title bar Qt draws under weston has a maximize box; pressing it asks
+// for the maximized state as this does. A window held to a fixed size was cut
+// off by the compositor with a protocol error at its next repaint; here each
+// window takes the maximized size, repaints, and is still there when a new
+// window is shown, which the compositor answers only after the repaint.
+void WaylandSmokeTest::maximizeBoxLeavesBothWindowsWhole() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    ui.typeWorkedExample();
+    ui.click("Command1");
+    QWidget* client = ui.window.centralWidget();
+    const QRect clientPlace = client->geometry();
+    ui.window.windowHandle()->setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(ui.window.size() != ui.window.sizeHint());
+    ui.type("txtNitsu", "1");
+    ui.window.findChild<QAction*>("Info")->trigger();
+    QPointer<VersionWindow> form = ui.window.versionWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QCOMPARE(client->geometry(), clientPlace);
+
+    QWidget* background = form->findChild<QWidget*>("Picture1");
+    const QRect backgroundPlace = background->geometry();
+    form->windowHandle()->setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(form->size() != form->sizeHint());
+    form->update();
+    QWidget probe;  // one more window for the compositor to answer
+    probe.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&probe));
+    QCOMPARE(background->geometry(), backgroundPlace);
+    QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QTRY_VERIFY(form.isNull());
+    // The box again: back to the window's own size.
+    ui.window.windowHandle()->setWindowState(Qt::WindowNoState);
+    QTRY_COMPARE(ui.window.size(), ui.window.sizeHint());
+    QCOMPARE(ui.results(), (QStringList{"8,333", "8,750", "962,500", "-37,500", "-3.75", "ドル", "ドル"}));
+}
 
 void WaylandSmokeTest::runsAndOpensTheVersionWindow() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
     {
         WindowDriver ui;
         QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
-        // Fixed size and no maximize button, for Qt's own decorations as for any shell.
-        QCOMPARE(ui.window.minimumSize(), ui.window.maximumSize());
+        // No maximize button asked for, for a shell that draws the title bar.
         QVERIFY(!(ui.window.windowHandle()->flags() & Qt::WindowMaximizeButtonHint));
 
         ui.typeWorkedExample();
@@ -45,7 +82,6 @@ void WaylandSmokeTest::runsAndOpensTheVersionWindow() {
         ui.window.findChild<QAction*>("Info")->trigger();
         QPointer<VersionWindow> form = ui.window.versionWindow();
         QVERIFY(QTest::qWaitForWindowExposed(form));
-        QCOMPARE(form->minimumSize(), form->maximumSize());
         QVERIFY(!(form->windowHandle()->flags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QVERIFY(!ui.element("Command2")->isEnabled());
         QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
