@@ -94,9 +94,8 @@ QList<ResultBox*> MainWindow::resultBoxes() const {
     return {foreignAtStartBox_, foreignAtEndBox_, yenAtEndBox_, gainBox_, yieldBox_, startUnitBox_, endUnitBox_};
 }
 
-// The yield always shows a number after a run, zero included.
 bool MainWindow::showsResults() const {
-    return !yieldBox_->text().isEmpty();
+    return shownRun_.has_value();
 }
 
 VersionWindow* MainWindow::versionWindow() const {
@@ -127,6 +126,7 @@ void MainWindow::execute() {
         refuseRun(*outcome.stoppedBy);
         return;
     }
+    shownRun_ = input;
     foreignAtStartBox_->setResult(textOf(outcome.foreignStartText));
     foreignAtEndBox_->setResult(textOf(outcome.foreignEndText));
     yenAtEndBox_->setResult(textOf(outcome.yenEndText));
@@ -166,6 +166,7 @@ void MainWindow::clear() {
     for (ResultBox* box : boxes) {
         box->setResult(QString());
     }
+    shownRun_.reset();
     announce(nothingToClear ? QStringLiteral("消去するものがありません") : QStringLiteral("消去しました"));
 }
 
@@ -178,26 +179,29 @@ void MainWindow::copyResults() {
         announce(QStringLiteral("コピーする計算結果がありません"));
         return;
     }
-    // One line a result, caption, value and unit apart by tabs, as a
-    // spreadsheet takes them; a gain of zero, an empty box, is copied as 0.
-    const struct {
-        const char* caption;
-        const ResultBox* value;
-        const ResultBox* unit;
-        const char* fixedUnit;
-    } lines[] = {
-        {"外貨に転換 開始時", foreignAtStartBox_, startUnitBox_, nullptr},
-        {"外貨に転換 終了時", foreignAtEndBox_, endUnitBox_, nullptr},
-        {"円に転換", yenAtEndBox_, nullptr, "円"},
-        {"運用差益", gainBox_, nullptr, "円"},
-        {"実質利回り", yieldBox_, nullptr, "％"},
+    // What was computed from what: the currency and the inputs the shown
+    // results came from (not what the fields hold since), then one line a
+    // result; caption, value and unit apart by tabs, as a spreadsheet takes
+    // them. A gain of zero, an empty box, is copied as 0.
+    const auto line = [](const QString& caption, const QString& value, const QString& unit) {
+        return caption + u'\t' + value + u'\t' + unit + u'\n';
     };
-    QString copied;
-    for (const auto& line : lines) {
-        const QString value = line.value->text().isEmpty() ? QStringLiteral("0") : line.value->text();
-        const QString unit = line.unit != nullptr ? line.unit->text() : QString::fromUtf8(line.fixedUnit);
-        copied += QString::fromUtf8(line.caption) + u'\t' + value + u'\t' + unit + u'\n';
-    }
+    const SimulationInput& run = *shownRun_;
+    QString copied = QStringLiteral("通貨名\t") + textOf(run.currencyName) + u'\n';
+    copied += line(QStringLiteral("当初元金"), textOf(run.principalText), QStringLiteral("円"));
+    copied += line(QStringLiteral("年数"), textOf(run.yearsText), QStringLiteral("年"));
+    copied += line(QStringLiteral("日数"), textOf(run.daysText), QStringLiteral("日"));
+    copied += line(QStringLiteral("年利率"), textOf(run.rateText), QStringLiteral("％"));
+    copied += line(QStringLiteral("為替相場 開始時"), textOf(run.startRateText), QStringLiteral("円"));
+    copied += line(QStringLiteral("為替相場 終了時"), textOf(run.endRateText), QStringLiteral("円"));
+    const auto result = [](const ResultBox* box) {
+        return box->text().isEmpty() ? QStringLiteral("0") : box->text();
+    };
+    copied += line(QStringLiteral("外貨に転換 開始時"), result(foreignAtStartBox_), startUnitBox_->text());
+    copied += line(QStringLiteral("外貨に転換 終了時"), result(foreignAtEndBox_), endUnitBox_->text());
+    copied += line(QStringLiteral("円に転換"), result(yenAtEndBox_), QStringLiteral("円"));
+    copied += line(QStringLiteral("運用差益"), result(gainBox_), QStringLiteral("円"));
+    copied += line(QStringLiteral("実質利回り"), result(yieldBox_), QStringLiteral("％"));
     QGuiApplication::clipboard()->setText(copied);
     announce(QStringLiteral("計算結果をコピーしました"));
 }

@@ -3,10 +3,13 @@
 // The main window: the input panel for the seven values of a simulation, the
 // output panel for the unit labels and the five results, and the three
 // command buttons. Its handlers read the controls, call the core once and
-// write texts or beep. What the window shows is the only state of the
-// calculation; the members below keep track of the window itself: the
+// write texts or beep. The results live only in the boxes that show them;
+// the inputs they came from are kept beside them, so that a copy can say
+// what was computed. The other members keep track of the window itself: the
 // version window while it is open, the control to give the focus back to,
 // and the result selected with the mouse.
+
+#include <optional>
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QMainWindow>
@@ -97,6 +100,8 @@ private:
     QPointer<VersionWindow> versionWindow_;
     QPointer<QWidget> lastFocus_;
     QPointer<ResultBox> selectedBox_;
+    // What the results on show were computed from, for Ctrl+C.
+    std::optional<SimulationInput> shownRun_;
 };
 
 }  // namespace vantorel::ui

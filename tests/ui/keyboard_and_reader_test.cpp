@@ -9,6 +9,7 @@
 #include <QtGui/qpa/qplatformintegration.h>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
 #include "ui/contrast.h"
@@ -84,6 +85,8 @@ private slots:
     void currencyListSaysWhatIsChosen();
     void leavingAndEmptyingAFieldAreHeard();
     void ctrlCCopiesEveryResult();
+    void ctrlCSaysWhatWasComputed();
+    void ctrlCLeavesAFieldsSelectionAlone();
 };
 
 void KeyboardAndReaderTest::panelsAreNamedGroups() {
@@ -473,9 +476,59 @@ void KeyboardAndReaderTest::ctrlCCopiesEveryResult() {
     ui.click("Command1");
     heard.clear();
     QTest::keyClick(ui.element("txtOwari"), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(clipboard->text(), QStringLiteral("外貨に転換 開始時\t30,000\tドル\n外貨に転換 終了時\t30,000\tドル\n"
+    QCOMPARE(clipboard->text(), QStringLiteral("通貨名\t米・ドル\n当初元金\t3,000,000\t円\n年数\t2\t年\n日数\t\t日\n"
+                                               "年利率\t0\t％\n為替相場 開始時\t100\t円\n為替相場 終了時\t100\t円\n"
+                                               "外貨に転換 開始時\t30,000\tドル\n外貨に転換 終了時\t30,000\tドル\n"
                                                "円に転換\t3,000,000\t円\n運用差益\t0\t円\n実質利回り\t0.00\t％\n"));
     QCOMPARE(ScreenReader::notifications(), QStringList{QStringLiteral("計算結果をコピーしました")});
+}
+
+// The copy says what the results on show were computed from: inputs edited
+// since, and a refused run, change nothing in it; another currency tells
+// dollars apart.
+void KeyboardAndReaderTest::ctrlCSaysWhatWasComputed() {
+    WindowDriver ui;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    ui.chooseCurrency(QStringLiteral("豪・ドル"));
+    ui.typeWorkedExample();
+    ui.click("Command1");
+    ui.type("txtRate", "9");  // 59 %: edited after the run
+    ui.key("txtOwari", Qt::Key_Delete);
+    ui.click("Command1");     // refused: the end rate is missing
+    QCOMPARE(ui.services.beeps, 1);
+    QTest::keyClick(ui.element("Command2"), Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = clipboard->text().split(u'\n');
+    QCOMPARE(lines.mid(0, 8), (QStringList{"通貨名\t豪・ドル", "当初元金\t1,000,000\t円", "年数\t1\t年", "日数\t\t日",
+                                           "年利率\t5\t％", "為替相場 開始時\t120\t円", "為替相場 終了時\t110\t円",
+                                           "外貨に転換 開始時\t8,333\tドル"}));
+    // Cleared: nothing is left to copy.
+    ui.click("Command2");
+    clipboard->setText(QStringLiteral("kept"));
+    QTest::keyClick(ui.element("Command2"), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("kept"));
+}
+
+// With text selected in a field, Ctrl+C does not put the results over what
+// the user meant to copy; the field's context menu copies the selection.
+void KeyboardAndReaderTest::ctrlCLeavesAFieldsSelectionAlone() {
+    WindowDriver ui;
+    ui.typeWorkedExample();
+    ui.click("Command1");
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("before"));
+    ScreenReader reader;
+    ui.field("txtMoney")->setFocus();
+    ui.key("txtMoney", Qt::Key_A, Qt::ControlModifier);
+    ui.key("txtMoney", Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(clipboard->text(), QStringLiteral("before"));
+    QCOMPARE(ScreenReader::notifications(), QStringList{});
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2));
+    QApplication::sendEvent(ui.field("txtMoney"), &menuKey);
+    auto* menu = ui.field("txtMoney")->findChild<QMenu*>();
+    QVERIFY(menu != nullptr);
+    menu->findChild<QAction*>(QStringLiteral("edit-copy"))->trigger();
+    menu->close();
+    QCOMPARE(clipboard->text(), QStringLiteral("1,000,000"));
 }
 
 QTEST_MAIN(KeyboardAndReaderTest)
