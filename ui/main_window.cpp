@@ -141,14 +141,12 @@ void MainWindow::execute() {
 
 void MainWindow::clear() {
     const QList<EntryField*> fields = entryFields();
-    const QList<ResultBox*> boxes = resultBoxes();
-    const auto isEmpty = [](const auto* control) { return control->text().isEmpty(); };
-    const bool fieldsEmpty = std::all_of(fields.cbegin(), fields.cend(), isEmpty);
-    const bool nothingToClear = fieldsEmpty && std::all_of(boxes.cbegin(), boxes.cend(), isEmpty);
+    const bool fieldsEmpty =
+        std::all_of(fields.cbegin(), fields.cend(), [](const EntryField* field) { return field->text().isEmpty(); });
     // A chain of beeps: each sounds only when the one before it did, so an
     // entirely empty window gets five and one with any entry gets none.
+    int beeps = 0;
     if (fieldsEmpty) {
-        int beeps = 0;
         for (const ResultBox* box : {foreignAtStartBox_, foreignAtEndBox_, yenAtEndBox_, gainBox_, yieldBox_}) {
             if (!box->text().isEmpty()) {
                 break;
@@ -156,18 +154,20 @@ void MainWindow::clear() {
             services_.beep();
             ++beeps;
         }
-        if (beeps > 0) {
-            flashRefusal(*centralWidget());  // the whole window: no one field is at fault
-        }
+    }
+    if (beeps > 0) {
+        flashRefusal(*centralWidget());  // the whole window: no one field is at fault
     }
     for (EntryField* field : fields) {
         field->empty();
     }
-    for (ResultBox* box : boxes) {
+    for (ResultBox* box : resultBoxes()) {
         box->setResult(QString());
     }
     shownRun_.reset();
-    announce(nothingToClear ? QStringLiteral("消去するものがありません") : QStringLiteral("消去しました"));
+    // Heard as it sounds: the five beeps of a window with nothing in it say
+    // there was nothing to clear, even where a refused run left a unit.
+    announce(beeps == 5 ? QStringLiteral("消去するものがありません") : QStringLiteral("消去しました"));
 }
 
 void MainWindow::copyResults() {

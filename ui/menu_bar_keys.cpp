@@ -1,5 +1,6 @@
 #include "ui/menu_bar_keys.h"
 
+#include <QtCore/QDateTime>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -7,8 +8,6 @@
 namespace vantorel::ui {
 
 namespace {
-
-bool sendingOurAlt = false;
 
 // Qt 6.4: while a screen reader listens for keys, Qt's accessibility bridge
 // holds each key press and release back and delivers a copy of it later. The
@@ -21,7 +20,7 @@ bool sendingOurAlt = false;
 class SecondAltFilter : public QObject {
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() != QEvent::ShortcutOverride || sendingOurAlt) {
+        if (event->type() != QEvent::ShortcutOverride) {
             return false;
         }
         const auto* key = static_cast<QKeyEvent*>(event);
@@ -37,13 +36,16 @@ void installMenuBarKeys() {
 }
 
 void openMenuBarFromKeyboard(QWidget& window) {
-    // A lone Alt, pressed and released, as Qt's menu bar takes it.
+    // A lone Alt, pressed and released, as Qt's menu bar takes it. Qt makes
+    // the press's shortcut check with the press's time stamp, which tells it
+    // from a copy.
+    const auto now = static_cast<ulong>(QDateTime::currentMSecsSinceEpoch());
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    press.setTimestamp(now);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    sendingOurAlt = true;
+    release.setTimestamp(now);
     QApplication::sendEvent(&window, &press);
     QApplication::sendEvent(&window, &release);
-    sendingOurAlt = false;
 }
 
 }  // namespace vantorel::ui

@@ -87,6 +87,7 @@ private slots:
     void ctrlCCopiesEveryResult();
     void ctrlCSaysWhatWasComputed();
     void ctrlCLeavesAFieldsSelectionAlone();
+    void clearIsHeardAsItSounds();
 };
 
 void KeyboardAndReaderTest::panelsAreNamedGroups() {
@@ -529,6 +530,25 @@ void KeyboardAndReaderTest::ctrlCLeavesAFieldsSelectionAlone() {
     menu->findChild<QAction*>(QStringLiteral("edit-copy"))->trigger();
     menu->close();
     QCOMPARE(clipboard->text(), QStringLiteral("1,000,000"));
+}
+
+// A window that holds only the unit a refused run left: Clear beeps five
+// times for it, as for an empty window, and is heard saying so.
+void KeyboardAndReaderTest::clearIsHeardAsItSounds() {
+    WindowDriver ui;
+    ui.typeWorkedExample();
+    ui.type("txtRate", "999");  // 5999 %: beyond the limit
+    ui.click("Command1");
+    QCOMPARE(ui.shown("tani1"), QStringLiteral("ドル"));
+    for (const char* field : {"txtMoney", "txtYear", "txtRate", "txtKaisi", "txtOwari"}) {
+        ui.key(field, Qt::Key_Delete);
+    }
+    ui.services.beeps = 0;
+    ScreenReader reader;
+    ui.click("Command2");
+    QCOMPARE(ui.services.beeps, 5);
+    QCOMPARE(ScreenReader::notifications(), QStringList{QStringLiteral("消去するものがありません")});
+    QCOMPARE(ui.shown("tani1"), QString());
 }
 
 QTEST_MAIN(KeyboardAndReaderTest)

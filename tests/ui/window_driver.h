@@ -4,7 +4,6 @@
 // buttons, and reads back what the controls show.
 
 #include <QtTest/QtTest>
-#include <QtTest/qtestspontaneevent.h>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -74,17 +73,16 @@ public:
                 shown("tani1"), shown("tani2")};
     }
 
-    // A lone Alt as the window system delivers it, time-stamped; the shortcut
-    // check it makes is the window system's too, not Qt Test's own.
+    // A lone Alt as the window system delivers it: time-stamped, so that the
+    // shortcut check Qt makes for the press carries the time stamp too.
     static void loneAlt(QWidget* focus) {
-        static ulong now = 1;
-        QKeyEvent check(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);  // Alt down after it
-        check.setTimestamp(++now);
-        QSpontaneKeyEvent::setSpontaneous(&check);
-        check.ignore();  // up to the window, unless a control takes it
-        QApplication::instance()->notify(focus, &check);
-        QTest::keyPress(focus, Qt::Key_Alt);
-        QTest::keyRelease(QApplication::focusWidget() ? QApplication::focusWidget() : focus, Qt::Key_Alt);
+        const auto now = static_cast<ulong>(QDateTime::currentMSecsSinceEpoch());
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        press.setTimestamp(now);
+        QApplication::sendEvent(focus, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        release.setTimestamp(now);
+        QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : focus, &release);
     }
 
     // The program's style, keys and accessibility, set as main sets them,
