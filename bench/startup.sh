@@ -19,6 +19,6 @@ XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 
-xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- \
+"$(dirname "$0")/../tests/with_xvfb.sh" dbus-run-session -- \
   "$build/bench/startup_watch" "$runs" "one label=$build/bench/one_label" \
   "one label, Vantorel's size=$build/bench/one_label_window_size" "Vantorel=$build/app/vantorel"

@@ -7,25 +7,20 @@
 set -u
 if [ -z "${DESKTOP_SESSION_INNER:-}" ]; then
     export DESKTOP_SESSION_INNER=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" dbus-run-session -- "$0" "$@"
+    exec "$(dirname "$0")/with_xvfb.sh" dbus-run-session -- "$0" "$@"
 fi
 
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
 # A window mapped while the window manager is still taking over the screen can
-# stay unmapped; wait until it announces itself on the root window. With
-# several sessions starting at once, openbox now and then fails to open the
-# display and exits; the windows then never get the focus, so start it again.
-for _ in 1 2 3; do
-    openbox >/dev/null 2>&1 &
-    wm=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        kill -0 "$wm" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$wm" 2>/dev/null && break
+# stay unmapped; wait until it announces itself on the root window.
+openbox >/dev/null 2>&1 &
+wm=$!
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$wm" 2>/dev/null || { echo "openbox did not start" >&2; exit 1; }
+    sleep 0.05
 done
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!

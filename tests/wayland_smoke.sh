@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Starts weston on a private socket and runs the given program against it as a
 # Wayland client. Weston runs on its X11 backend inside the caller's X display
-# (xvfb-run in the tests): unlike the headless backend, that gives the session
+# (with_xvfb.sh in the tests): unlike the headless backend, that gives the session
 # a seat with a keyboard and a pointer, as a desktop has.
 #
-#   xvfb-run wayland_smoke.sh <program> [args...]
+#   with_xvfb.sh wayland_smoke.sh <program> [args...]
 set -euo pipefail
 runtime=$(mktemp -d)
 chmod 700 "$runtime"

@@ -2,7 +2,7 @@
 # Starts the program on a virtual X server and checks the icon sizes its main
 # window hands the desktop (_NET_WM_ICON), for task bars and switchers.
 #
-#   xvfb-run window_icon_check.sh <program>
+#   with_xvfb.sh window_icon_check.sh <program>
 set -euo pipefail
 program=$1
 QT_QPA_PLATFORM=xcb "$program" 2>/dev/null &

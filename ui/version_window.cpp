@@ -10,6 +10,10 @@
 
 namespace vantorel::ui {
 
+const char kHomePage[] = VANTOREL_HOME_PAGE;
+const char kCopyrightNotice[] = "Copyright © 2026 Vantorel";
+const char kVersionText[] = "Ver " VANTOREL_VERSION;
+
 namespace {
 
 constexpr qreal kLinkPoints = 9.75;

@@ -15,9 +15,10 @@ namespace vantorel::ui {
 class DesktopServices;
 class Label;
 
-inline constexpr char kHomePage[] = VANTOREL_HOME_PAGE;
-inline constexpr char kCopyrightNotice[] = "Copyright © 2026 Vantorel";
-inline constexpr char kVersionText[] = "Ver " VANTOREL_VERSION;
+// Defined with the build's version and home page, in version_window.cpp only.
+extern const char kHomePage[];
+extern const char kCopyrightNotice[];
+extern const char kVersionText[];
 
 class VersionWindow : public QDialog {
     Q_OBJECT

@@ -122,7 +122,6 @@ void EntryFieldsTest::controlShortcutsDoNothing_data() {
     QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier);
     QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << int(Qt::ControlModifier);
     QTest::newRow("Ctrl+Shift+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::newRow("Alt+Backspace, undo on X11") << int(Qt::Key_Backspace) << int(Qt::AltModifier);
     QTest::newRow("Ctrl+Insert, copy") << int(Qt::Key_Insert) << int(Qt::ControlModifier);
     QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier);
 }

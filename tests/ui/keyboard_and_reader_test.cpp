@@ -523,7 +523,7 @@ void KeyboardAndReaderTest::ctrlCLeavesAFieldsSelectionAlone() {
     ui.key("txtMoney", Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("before"));
     QCOMPARE(ScreenReader::notifications(), QStringList{});
-    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2));
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2), ui.field("txtMoney")->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(ui.field("txtMoney"), &menuKey);
     auto* menu = ui.field("txtMoney")->findChild<QMenu*>();
     QVERIFY(menu != nullptr);

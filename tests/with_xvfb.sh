@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# with_xvfb.sh [-s "server arguments"] CMD...: runs CMD with DISPLAY on a
+# private Xvfb and stops it afterwards. The server picks a free display
+# number itself (-displayfd), so any number of these can start at once, beside
+# any other X servers, without two of them taking the same number.
+set -euo pipefail
+server_args="-screen 0 1280x1024x24"
+if [ "${1:-}" = "-s" ]; then
+  server_args=$2
+  shift 2
+fi
+dir=$(mktemp -d)
+# shellcheck disable=SC2086  # the server arguments are words
+Xvfb -displayfd 3 -nolisten tcp $server_args 3>"$dir/display" >"$dir/log" 2>&1 &
+server=$!
+trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$dir"' EXIT
+for _ in $(seq 200); do
+  [ -s "$dir/display" ] && break
+  kill -0 "$server" 2>/dev/null || { echo "Xvfb did not start:" >&2; cat "$dir/log" >&2; exit 1; }
+  sleep 0.05
+done
+[ -s "$dir/display" ] || { echo "Xvfb gave no display number" >&2; exit 1; }
+DISPLAY=":$(head -n1 "$dir/display")" "$@"
