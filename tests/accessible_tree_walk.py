@@ -177,7 +177,10 @@ def main():
             if control.getState().contains(pyatspi.STATE_SENSITIVE):
                 fail(what + ' takes input while the version window is open')
         press(item, 'the menu item, again')
-        time.sleep(0.5)
+        # Two calls into the program, each answered in its event loop, which
+        # meanwhile runs whatever the press set off.
+        for _ in range(2):
+            dialog.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         dialogs = [w for w in app if w is not None and w.getRoleName() == 'dialog']
         if len(dialogs) != 1:
             fail(f'{len(dialogs)} version windows after a second press')

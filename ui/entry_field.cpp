@@ -6,6 +6,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QMenu>
 
+#include "core/mask.h"
 #include "core/pasted_text.h"
 #include "ui/focus_ring.h"
 #include "ui/fonts.h"
@@ -28,9 +29,9 @@ bool isEditShortcut(const QKeyEvent& event) {
 
 }  // namespace
 
-EntryField::EntryField(QWidget* parent, const QString& name, Twips where, qreal points, Rules rules)
-    : QLineEdit(parent), rules_(std::move(rules)) {
-    placeWidget(*this, name, where);
+EntryField::EntryField(QWidget* parent, const EntryFieldRow& row, qreal points) : QLineEdit(parent), row_(row) {
+    placeWidget(*this, QString::fromUtf8(row.name), row.place);
+    setToolTip(QString::fromUtf8(row.tooltip));
     takeFont(*this, designFont(points));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextMargins(0, 0, 0, 0);
@@ -91,22 +92,36 @@ void EntryField::stepThroughHistory(std::vector<QString>& from, std::vector<QStr
     show(shown, shown.size());
 }
 
+// The key filter: digits and Backspace pass, and the point where a fraction
+// makes sense; everything else is discarded. The point is not counted: 1.2.3
+// can be typed, and Execute refuses it.
 QString EntryField::passKeyFilter(const QString& typed) const {
     QString accepted;
     for (const QChar c : typed) {
-        const char16_t code = rules_.keyPress ? rules_.keyPress(c.unicode()) : c.unicode();
-        if (code != 0) {
-            accepted.append(QChar(code));
+        const bool passes = c == kBackspace || (c >= u'0' && c <= u'9') ||
+                            (c == u'.' && row_.keyRule == KeyRule::DigitsAndPoint);
+        if (passes) {
+            accepted.append(c);
         }
     }
     return accepted;
+}
+
+QString EntryField::normalForm(const QString& text) const {
+    return QString::fromStdString(normaliseEntryText(text.toStdString(), row_.mask));
+}
+
+QString EntryField::readPaste(const QString& pasted) const {
+    const std::string text = pasted.toStdString();
+    return QString::fromStdString(row_.pasteRule == PasteRule::YenAmount ? plainPastedAmount(text)
+                                                                         : plainPastedNumber(text));
 }
 
 // A commit is taken only whole: every character one that typing would pass,
 // and in a normalised field the grouping comma, which normalising drops.
 bool EntryField::takesWhenCommitted(const QString& plain) const {
     return std::all_of(plain.begin(), plain.end(), [this](QChar c) {
-        return c != kBackspace && (passKeyFilter(QString(c)).size() == 1 || (c == u',' && rules_.change));
+        return c != kBackspace && (passKeyFilter(QString(c)).size() == 1 || (c == u',' && normalises()));
     });
 }
 
@@ -172,7 +187,7 @@ void EntryField::inputMethodEvent(QInputMethodEvent* event) {
     if (commit.isEmpty()) {
         return;
     }
-    const QString plain = rules_.readPaste(QString::fromStdString(halfWidthDigits(commit.toStdString())));
+    const QString plain = readPaste(QString::fromStdString(halfWidthDigits(commit.toStdString())));
     if (!takesWhenCommitted(plain)) {
         emit refused(Refusal::CommitNotAccepted);
         return;
@@ -193,7 +208,7 @@ void EntryField::settle(const QString& candidate, int caret, Origin origin) {
     // The maximum length bounds the text as made, commas included, and its
     // normal form, so that a regrouped paste is never cut into another number.
     const bool fitsAsMade = fits(candidate);
-    const QString normal = fitsAsMade && rules_.change ? rules_.change(candidate) : candidate;
+    const QString normal = fitsAsMade && normalises() ? normalForm(candidate) : candidate;
     if (!fitsAsMade || !fits(normal)) {
         if (text() != settled_) {
             show(settled_, settled_.size());  // an edit that has already happened is taken back
@@ -211,11 +226,11 @@ void EntryField::settle(const QString& candidate, int caret, Origin origin) {
         redoHistory_.clear();
     }
     // A normalised field keeps its caret at the end of the text.
-    show(normal, rules_.change ? normal.size() : caret);
+    show(normal, normalises() ? normal.size() : caret);
 }
 
 bool EntryField::fits(const QString& text) const {
-    return text.size() <= rules_.maxLength;
+    return text.size() <= row_.maxLength;
 }
 
 void EntryField::show(const QString& shown, qsizetype caret) {
@@ -239,7 +254,7 @@ void EntryField::onTextChanged() {
 void EntryField::pasteFrom(QClipboard::Mode mode) {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
     if (!pasted.isEmpty()) {
-        offer(rules_.readPaste(pasted), Origin::Paste);
+        offer(readPaste(pasted), Origin::Paste);
     }
 }
 

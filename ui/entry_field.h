@@ -30,29 +30,21 @@
 #include <QtGui/QClipboard>
 #include <QtWidgets/QLineEdit>
 
-#include <functional>
 #include <vector>
 
-#include "ui/geometry.h"
+#include "ui/fields_and_results.h"
 
 namespace vantorel::ui {
 
 class EntryField : public QLineEdit {
     Q_OBJECT
 public:
-    using KeyPressHandler = std::function<char16_t(char16_t)>;
-    using ChangeHandler = std::function<QString(const QString&)>;
-    using PasteReader = std::function<QString(const QString&)>;
     enum class Refusal { KeyNotAccepted, KeyTooLong, PasteTooLong, CommitNotAccepted, CommitTooLong };
 
-    struct Rules {
-        int maxLength;
-        KeyPressHandler keyPress;
-        ChangeHandler change;  // empty for a field that is not normalised
-        PasteReader readPaste;  // a paste or commit made plain
-    };
+    // The field `row` describes, at its place in `parent`.
+    EntryField(QWidget* parent, const EntryFieldRow& row, qreal points);
 
-    EntryField(QWidget* parent, const QString& name, Twips place, qreal points, Rules rules);
+    const EntryFieldRow& row() const { return row_; }
 
     // Empties the field as the Clear command does: nothing is left to undo.
     void empty();
@@ -96,6 +88,9 @@ private:
     enum class Origin { Typing, Paste, Commit, Edit };
 
     QString passKeyFilter(const QString& typed) const;
+    bool normalises() const { return !row_.mask.empty(); }
+    QString normalForm(const QString& text) const;
+    QString readPaste(const QString& pasted) const;
     bool takesWhenCommitted(const QString& plain) const;
     void offer(const QString& inserted, Origin origin);
     void settle(const QString& candidate, int caret, Origin origin);
@@ -106,7 +101,7 @@ private:
     void onTextChanged();
     void finishArrival();
 
-    Rules rules_;
+    const EntryFieldRow& row_;
     QString settled_;  // what the field showed after the last change was settled
     std::vector<QString> undoHistory_;  // earlier settled texts, the latest last
     std::vector<QString> redoHistory_;

@@ -6,9 +6,10 @@
 // write texts or beep. The results live only in the boxes that show them;
 // the inputs they came from are kept beside them, so that a copy can say
 // what was computed. The other members keep track of the window itself: the
-// version window while it is open, the control to give the focus back to,
-// and the result selected with the mouse.
+// version window while it is open, the control to give the focus back to
+// when it closes, and the result selected with the mouse.
 
+#include <array>
 #include <optional>
 
 #include <QtCore/QPointer>
@@ -16,6 +17,7 @@
 
 #include "core/simulation.h"
 #include "ui/entry_field.h"
+#include "ui/fields_and_results.h"
 
 class QAction;
 class QPushButton;
@@ -23,6 +25,7 @@ class QPushButton;
 namespace vantorel::ui {
 
 class Announcer;
+class RefusalFlash;
 class ChoiceList;
 class DesktopServices;
 class VersionWindow;
@@ -38,10 +41,10 @@ public:
     VersionWindow* versionWindow() const;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
-    // Building the window from its table of elements (main_window_layout.cpp).
+    // Building the window from the table of fields and results (main_window_layout.cpp).
     void buildInputPanel(QWidget* oliveFrame);
     void buildOutputPanel(QWidget* oliveFrame);
     void buildCommands(QWidget* navyPanel);
@@ -49,7 +52,7 @@ private:
     void setFocusOrder();
     void describeForAssistiveTechnology();
 
-    // The handlers (main_window.cpp).
+    // The commands (main_window.cpp).
     void selectFirstCurrency();
     void execute();
     void clear();
@@ -57,21 +60,18 @@ private:
     void openVersionWindow();
     void openMenuBarFromKeyboard();
     // Ctrl+C, wherever the focus is: the part of a result selected with the
-    // mouse, or else all five results.
+    // mouse, or else what was computed.
     void copyResults();
-    void setControlsEnabled(bool enabled);
-    QList<EntryField*> entryFields() const;
-    // The five results and the two units.
-    QList<ResultBox*> resultBoxes() const;
+    // While the version window blocks this one, its controls look disabled,
+    // and the focus comes back to where it was.
+    void showBlocked(bool blocked);
     // Whether the boxes show the results of a run.
     bool showsResults() const;
+    EntryField* fieldFor(SimulationField field) const;
+    QString unitOf(ResultUnit unit) const;
     void announce(const QString& text);
 
-    // The entry fields' key filters and normal forms.
-    static char16_t acceptDigits(char16_t code);
-    static char16_t acceptDigitsAndPoint(char16_t code);
-    static EntryField::ChangeHandler normaliseWith(std::string_view mask);
-    // A keystroke or paste a field would not take.
+    // A keystroke, paste or commit a field would not take.
     void onEntryRefused(EntryField* field, EntryField::Refusal refusal);
     // The beep, the flash of the field at fault and the words for a screen reader.
     void refuseRun(const SimulationStop& stop);
@@ -80,25 +80,17 @@ private:
 
     QAction* versionMenuItem_ = nullptr;
     ChoiceList* currencyList_ = nullptr;
-    EntryField* principalField_ = nullptr;
-    EntryField* yearsField_ = nullptr;
-    EntryField* daysField_ = nullptr;
-    EntryField* rateField_ = nullptr;
-    EntryField* startRateField_ = nullptr;
-    EntryField* endRateField_ = nullptr;
-    ResultBox* foreignAtStartBox_ = nullptr;
-    ResultBox* foreignAtEndBox_ = nullptr;
-    ResultBox* yenAtEndBox_ = nullptr;
-    ResultBox* gainBox_ = nullptr;
-    ResultBox* yieldBox_ = nullptr;
+    std::array<EntryField*, kEntryFields.size()> entryFields_{};  // in the table's order
+    std::array<ResultBox*, kResults.size()> resultBoxes_{};       // in the table's order
     ResultBox* startUnitBox_ = nullptr;
     ResultBox* endUnitBox_ = nullptr;
     QPushButton* executeButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     QPushButton* quitButton_ = nullptr;
     Announcer* announcer_ = nullptr;
+    RefusalFlash* flash_ = nullptr;
     QPointer<VersionWindow> versionWindow_;
-    QPointer<QWidget> lastFocus_;
+    QPointer<QWidget> focusBeforeBlocked_;
     QPointer<ResultBox> selectedBox_;
     // What the results on show were computed from, for Ctrl+C.
     std::optional<SimulationInput> shownRun_;

@@ -8,10 +8,9 @@
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 
-#include "core/mask.h"
-#include "core/pasted_text.h"
 #include "core/simulation.h"
 #include "ui/entry_field.h"
+#include "ui/flash.h"
 #include "ui/version_window.h"
 #include "ui/announcer.h"
 #include "ui/artwork.h"
@@ -98,6 +97,7 @@ MainWindow::MainWindow(DesktopServices& services) : services_(services) {
 
     keepFixedSize(*this);
     announcer_ = new Announcer(navyPanel);
+    flash_ = new RefusalFlash(this);
     connectHandlers();
     setFocusOrder();
     describeForAssistiveTechnology();
@@ -121,56 +121,16 @@ void MainWindow::buildInputPanel(QWidget* oliveFrame) {
     exchangeRateGroup->setGroupCaption(QStringLiteral("為替相場"));
 
     // Each entry field with its caption on the left and its unit on the right.
-    const struct {
-        EntryField* MainWindow::*field;
-        QWidget* in;
-        const char* name;
-        Twips place;
-        int maxLength;
-        char16_t (*keyPress)(char16_t);
-        std::string_view mask;  // empty: not normalised
-        std::string (*readPaste)(std::string_view);
-        const char* tooltip;
-        const char* captionName;
-        Twips captionPlace;
-        const char* captionText;
-        const char* unitName;
-        Twips unitPlace;
-        const char* unitText;
-    } rows[] = {
-        {&MainWindow::principalField_, inputPanel, "txtMoney", {2760, 720, 2655, 345}, 15, acceptDigits,
-         MaskPrincipalEntry, plainPastedAmount, "当初元金を入力して下さい。最大一千億円迄入力出来ます。",
-         "Label1", {240, 840, 1215, 255}, "当初元金", "Label5", {5520, 840, 375, 255}, "円"},
-        {&MainWindow::yearsField_, periodGroup, "txtYear", {1080, 120, 2655, 345}, 2, acceptDigits,
-         MaskYearsEntry, plainPastedNumber, "最長99年迄入力出来ます。",
-         "Label7(2)", {120, 240, 615, 255}, "年数", "Label7(0)", {3840, 240, 255, 255}, "年"},
-        {&MainWindow::daysField_, periodGroup, "txtNitsu", {1080, 600, 2655, 345}, 3, acceptDigits,
-         MaskDaysEntry, plainPastedNumber, "最長365日迄入力出来ます。",
-         "Label7(3)", {120, 720, 615, 255}, "日数", "Label7(1)", {3840, 720, 255, 255}, "日"},
-        {&MainWindow::rateField_, inputPanel, "txtRate", {2760, 2400, 2655, 345}, 6, acceptDigitsAndPoint,
-         {}, plainPastedNumber, "年利率を入力して下さい。最高999％迄入力出来ます。",
-         "Label3", {240, 2520, 855, 255}, "年利率", "Label6", {5520, 2520, 255, 255}, "％"},
-        {&MainWindow::startRateField_, exchangeRateGroup, "txtKaisi", {1080, 120, 2655, 345}, 6, acceptDigitsAndPoint,
-         {}, plainPastedNumber, "最高999円迄入力出来ます。",
-         "Label18", {120, 240, 855, 255}, "開始時", "Label10", {3840, 240, 375, 255}, "円"},
-        {&MainWindow::endRateField_, exchangeRateGroup, "txtOwari", {1080, 600, 2655, 345}, 6, acceptDigitsAndPoint,
-         {}, plainPastedNumber, "最高999円迄入力出来ます。",
-         "Label9", {120, 600, 855, 255}, "終了時", "Label11", {3840, 720, 375, 255}, "円"},
-    };
-    for (const auto& row : rows) {
-        const auto readPaste = [read = row.readPaste](const QString& pasted) {
-            return QString::fromStdString(read(pasted.toStdString()));
-        };
-        EntryField::Rules rules{row.maxLength, row.keyPress, {}, readPaste};
-        if (!row.mask.empty()) {
-            rules.change = normaliseWith(row.mask);
-        }
-        auto* field = new EntryField(row.in, QString::fromUtf8(row.name), row.place, kValuePoints, std::move(rules));
-        field->setToolTip(QString::fromUtf8(row.tooltip));
-        caption(row.in, QString::fromUtf8(row.captionName), row.captionPlace, QString::fromUtf8(row.captionText),
-                kInputCaption, field);
-        caption(row.in, QString::fromUtf8(row.unitName), row.unitPlace, QString::fromUtf8(row.unitText), kInputCaption);
-        this->*row.field = field;
+    for (std::size_t i = 0; i < kEntryFields.size(); ++i) {
+        const EntryFieldRow& row = kEntryFields[i];
+        QWidget* in = row.panel == FieldPanel::Period         ? periodGroup
+                      : row.panel == FieldPanel::ExchangeRate ? exchangeRateGroup
+                                                              : inputPanel;
+        auto* field = new EntryField(in, row, kValuePoints);
+        caption(in, QString::fromUtf8(row.captionName), row.captionPlace, QString::fromUtf8(row.caption), kInputCaption,
+                field);
+        caption(in, QString::fromUtf8(row.unitName), row.unitPlace, QString::fromUtf8(row.unit), kInputCaption);
+        entryFields_[i] = field;
     }
 }
 
@@ -181,36 +141,31 @@ void MainWindow::buildOutputPanel(QWidget* oliveFrame) {
     auto* foreignAmountGroup = new Panel(outputPanel, QStringLiteral("Picture3"), {1680, 120, 5415, 1095}, colour::kBlue, Border::Single);
     foreignAmountGroup->setToolTip(QStringLiteral("外貨に転換して表示します。"));
     foreignAmountGroup->setGroupCaption(QStringLiteral("外貨に転換"));
-    foreignAtStartBox_ = new ResultBox(foreignAmountGroup, QStringLiteral("kaisi"), {1080, 120, 2655, 345}, kValueBox);
-    foreignAtStartBox_->setToolTip(QStringLiteral("当初元金を開始時の為替相場で転換しています。"));
-    caption(foreignAmountGroup, QStringLiteral("Label20"), {120, 240, 855, 255}, QStringLiteral("開始時"), kOutputCaption,
-            foreignAtStartBox_);
-    startUnitBox_ = new ResultBox(foreignAmountGroup, QStringLiteral("tani1"), {3960, 120, 1095, 345}, kUnitBox);
-    startUnitBox_->setToolTip(QStringLiteral("該当する外貨の単位となります。"));
-    foreignAtEndBox_ = new ResultBox(foreignAmountGroup, QStringLiteral("owari"), {1080, 600, 2655, 345}, kValueBox);
-    foreignAtEndBox_->setToolTip(QStringLiteral("利息の付いた外貨です。単利で計算しています。"));
-    caption(foreignAmountGroup, QStringLiteral("Label21"), {120, 720, 855, 255}, QStringLiteral("終了時"), kOutputCaption,
-            foreignAtEndBox_);
-    endUnitBox_ = new ResultBox(foreignAmountGroup, QStringLiteral("tani2"), {3960, 600, 1095, 345}, kUnitBox);
-    endUnitBox_->setToolTip(QStringLiteral("該当する外貨の単位となります。"));
 
-    yenAtEndBox_ = new ResultBox(outputPanel, QStringLiteral("ennitenkan"), {2760, 1320, 2655, 345}, kValueBox);
-    yenAtEndBox_->setToolTip(QStringLiteral("運用終了時の円に転換します。"));
-    caption(outputPanel, QStringLiteral("Label8"), {240, 1440, 1215, 255}, QStringLiteral("円に転換"), kOutputCaption,
-            yenAtEndBox_);
-    caption(outputPanel, QStringLiteral("Label12"), {5520, 1440, 255, 255}, QStringLiteral("円"), kOutputCaption);
-
-    gainBox_ = new ResultBox(outputPanel, QStringLiteral("saeki"), {2760, 1800, 2655, 345}, kValueBox);
-    gainBox_->setToolTip(QStringLiteral("当初元金と運用後の、円に転換分との差額を表示します。"));
-    caption(outputPanel, QStringLiteral("Label16"), {240, 1920, 1215, 255}, QStringLiteral("運用差益"), kOutputCaption,
-            gainBox_);
-    caption(outputPanel, QStringLiteral("Label17"), {5520, 1920, 255, 255}, QStringLiteral("円"), kOutputCaption);
-
-    yieldBox_ = new ResultBox(outputPanel, QStringLiteral("rimawari"), {2760, 2280, 2655, 345}, kValueBox);
-    yieldBox_->setToolTip(QStringLiteral("実質利回りを表示します"));
-    caption(outputPanel, QStringLiteral("Label14"), {240, 2400, 1215, 255}, QStringLiteral("実質利回り"), kOutputCaption,
-            yieldBox_);
-    caption(outputPanel, QStringLiteral("Label15"), {5520, 2400, 255, 255}, QStringLiteral("％"), kOutputCaption);
+    // Each value box with its caption on the left and its unit on the right.
+    for (std::size_t i = 0; i < kResults.size(); ++i) {
+        const ResultRow& row = kResults[i];
+        QWidget* in = row.panel == FieldPanel::ForeignAmount ? foreignAmountGroup : outputPanel;
+        auto* box = new ResultBox(in, QString::fromUtf8(row.name), row.place, kValueBox);
+        box->setToolTip(QString::fromUtf8(row.tooltip));
+        caption(in, QString::fromUtf8(row.captionName), row.captionPlace, QString::fromUtf8(row.caption), kOutputCaption,
+                box);
+        const auto unitBox = [&] {
+            auto* unit = new ResultBox(in, QString::fromUtf8(row.unitName), row.unitPlace, kUnitBox);
+            unit->setToolTip(QStringLiteral("該当する外貨の単位となります。"));
+            return unit;
+        };
+        switch (row.unit) {
+        case ResultUnit::StartUnitBox: startUnitBox_ = unitBox(); break;
+        case ResultUnit::EndUnitBox: endUnitBox_ = unitBox(); break;
+        case ResultUnit::Yen:
+        case ResultUnit::Percent:
+            caption(in, QString::fromUtf8(row.unitName), row.unitPlace, QString::fromUtf8(fixedUnit(row.unit)),
+                    kOutputCaption);
+            break;
+        }
+        resultBoxes_[i] = box;
+    }
 }
 
 void MainWindow::buildCommands(QWidget* navyPanel) {
@@ -225,8 +180,11 @@ void MainWindow::buildCommands(QWidget* navyPanel) {
 }
 
 void MainWindow::setFocusOrder() {
-    const QList<QWidget*> order{clearButton_, principalField_, yearsField_, daysField_, rateField_,
-                                startRateField_, endRateField_, quitButton_, executeButton_, currencyList_};
+    QList<QWidget*> order{clearButton_};
+    for (EntryField* field : entryFields_) {
+        order << field;
+    }
+    order << quitButton_ << executeButton_ << currencyList_;
     for (qsizetype i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }

@@ -78,7 +78,7 @@ void ArtworkTest::bothWindowsShowTheProgramIcon() {
     vantorel::ui::setUpApplication();
     WindowDriver ui;
     vantorel::ui::showMainWindow(ui.window);
-    ui.window.findChild<QAction*>("Info")->trigger();
+    ui.openVersionWindow();
     QVERIFY(ui.window.versionWindow() != nullptr);
     for (QWidget* window : {static_cast<QWidget*>(&ui.window), static_cast<QWidget*>(ui.window.versionWindow())}) {
         QCOMPARE(plain(window->windowIcon().pixmap(QSize(48, 48), 1.0).toImage()),

@@ -329,7 +329,7 @@ void EntryFieldsTest::digitGoesWhereTheWayInLeftTheCaret() {
         QApplication::setActiveWindow(&ui.window);
         QTRY_VERIFY(f->hasFocus());
     } else {
-        ui.window.findChild<QAction*>("Info")->trigger();
+        ui.openVersionWindow();
         QPointer<vantorel::ui::VersionWindow> version = ui.window.versionWindow();
         QTest::mouseClick(version->findChild<QPushButton*>("Command1"), Qt::LeftButton);
         QTRY_VERIFY(version.isNull());

@@ -246,7 +246,7 @@ void KeyboardAndReaderTest::fieldsReadAndEditWhole() {
 void KeyboardAndReaderTest::versionIsReadWithTheVersionWindow() {
     // Orca reads a dialog's loose labels of three words or more when it opens.
     WindowDriver ui;
-    ui.window.findChild<QAction*>("Info")->trigger();
+    ui.openVersionWindow();
     VersionWindow* form = ui.window.versionWindow();
     for (const char* name : {"Label3", "Label2"}) {
         QAccessibleInterface* label = QAccessible::queryAccessibleInterface(form->findChild<QLabel*>(name));
@@ -368,7 +368,7 @@ void KeyboardAndReaderTest::focusRingShowsFromTheStart() {
 
 void KeyboardAndReaderTest::linkClicksThroughItsAction() {
     WindowDriver ui;
-    ui.window.findChild<QAction*>("Info")->trigger();
+    ui.openVersionWindow();
     VersionWindow* form = ui.window.versionWindow();
     QAccessibleInterface* link = QAccessible::queryAccessibleInterface(form->findChild<QLabel*>("Label1"));
     QCOMPARE(link->role(), QAccessible::Link);

@@ -2,6 +2,7 @@
 
 #include <QtTest/QtTest>
 
+#include "ui/flash.h"
 #include "window_driver.h"
 #include "ui/version_window.h"
 
@@ -19,6 +20,7 @@ private slots:
     void quitEndsTheProgramWithoutAsking();
     void enterAndEscPressNothing();
     void menuItemDisablesTheWindowAndOpensTheVersionWindow();
+    void flashesAreAtMostThreeASecond();
 };
 
 void MainWindowCommandsTest::executeShowsTheWorkedExample() {
@@ -148,24 +150,44 @@ void MainWindowCommandsTest::enterAndEscPressNothing() {
 void MainWindowCommandsTest::menuItemDisablesTheWindowAndOpensTheVersionWindow() {
     WindowDriver ui;
     QAction* info = ui.window.findChild<QAction*>("Info");
-    info->trigger();
-    QPointer<vantorel::ui::VersionWindow> versionWindow = ui.window.versionWindow();
+    QPointer<vantorel::ui::VersionWindow> versionWindow = ui.openVersionWindow();
     QVERIFY(versionWindow);
     QVERIFY(versionWindow->isVisible());
     QVERIFY(!info->isEnabled());
     // However it is asked for again, there is one version window.
     info->trigger();
+    QCoreApplication::processEvents();
     QCOMPARE(ui.window.findChildren<vantorel::ui::VersionWindow*>().size(), 1);
     QCOMPARE(ui.window.versionWindow(), versionWindow.data());
-    // The main window can be neither used nor closed meanwhile.
+    // Modal: Qt keeps input and the window system's close from the main window.
+    QCOMPARE(QGuiApplication::modalWindow(), versionWindow->windowHandle());
     ui.click("Command2");
     QCOMPARE(ui.services.beeps, 0);
-    QVERIFY(!ui.window.close());
-    QVERIFY(ui.window.isVisible());
 
     versionWindow->close();
     QTRY_VERIFY(versionWindow.isNull());
     QVERIFY(ui.element("Command2")->isEnabled());
+}
+
+// At most three flashes a second, on the window's own clock, driven here.
+void MainWindowCommandsTest::flashesAreAtMostThreeASecond() {
+    WindowDriver ui;
+    qint64 now = 1'000;
+    ui.window.findChild<vantorel::ui::RefusalFlash*>()->setClock([&now] { return now; });
+    const auto rings = [&] { return ui.window.findChildren<QWidget*>(QStringLiteral("refusalFlash")).size(); };
+    ui.click("Command1");  // nothing typed: the principal is missing
+    QCOMPARE(rings(), 1);
+    now += 333;
+    ui.click("Command1");
+    QCOMPARE(rings(), 1);  // a third of a second later: heard, not flashed again
+    now += 1;
+    ui.click("Command1");
+    QCOMPARE(rings(), 2);
+    QCOMPARE(ui.services.beeps, 3);
+    // Each window keeps its own count: another window flashes at once.
+    WindowDriver other;
+    other.click("Command1");
+    QCOMPARE(other.window.findChildren<QWidget*>(QStringLiteral("refusalFlash")).size(), 1);
 }
 
 QTEST_MAIN(MainWindowCommandsTest)

@@ -157,7 +157,7 @@ void RenderTest::buttonFrameKeepsItsFourEdges() {
 
 void RenderTest::separatorKeepsBothStrokes() {
     WindowDriver ui;
-    ui.window.findChild<QAction*>("Info")->trigger();
+    ui.openVersionWindow();
     vantorel::ui::VersionWindow* form = ui.window.versionWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QWidget* upper = form->findChild<QWidget*>("Line1");
@@ -257,7 +257,6 @@ void RenderTest::longestResultsShowWhole() {
 void RenderTest::aRefusedRunFlashesTheFieldOnce() {
     WindowDriver ui;
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
-    QTest::qWait(400);  // clear of any flash an earlier test set off
     const QRect field = deviceRect(ui.element("txtMoney")).toRect();
     auto* execute = ui.element<QPushButton>("Command1");
     execute->setFocus(Qt::TabFocusReason);
@@ -339,7 +338,7 @@ void RenderTest::focusRingsStandOut() {
     QWidget* window = &ui.window;
     QWidget* elsewhere = ui.element("Command2");
     if (control == "Label1") {  // the home-page link, in the version window
-        ui.window.findChild<QAction*>("Info")->trigger();
+        ui.openVersionWindow();
         window = ui.window.versionWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QApplication::setActiveWindow(window);  // no window manager here to make it so
@@ -347,8 +346,8 @@ void RenderTest::focusRingsStandOut() {
     }
     QWidget* target = window->findChild<QWidget*>(control);
     elsewhere->setFocus(Qt::TabFocusReason);
-    QTest::qWait(100);
-    const QImage before = onScreen(window);
+    QImage before;
+    QTRY_COMPARE(onScreen(window), (before = onScreen(window)));  // drawn and settled
     target->setFocus(Qt::TabFocusReason);
 
     const QRectF r = deviceRect(target);
@@ -390,8 +389,8 @@ void RenderTest::menuBarShowsWhereTheKeyboardIs() {
     const QRect item = bar->actionGeometry(info).translated(bar->mapTo(&ui.window, QPoint(0, 0)));
     const QRect itemPixels = QRectF(QPointF(item.topLeft()) * dpr, QSizeF(item.size()) * dpr).toAlignedRect();
     const QPoint barPixel = (QPointF(bar->mapTo(&ui.window, QPoint(bar->width() - 4, bar->height() / 2))) * dpr).toPoint();
-    QTest::qWait(100);
-    const QImage before = onScreen(&ui.window);
+    QImage before;
+    QTRY_COMPARE(onScreen(&ui.window), (before = onScreen(&ui.window)));  // drawn and settled
     const QColor barColour = before.pixelColor(barPixel);
 
     if (key == Qt::Key_Alt) {

@@ -26,7 +26,7 @@ private:
         // As a person does, once the main window is up; a window manager may
         // otherwise take the version window before the window it belongs to.
         (void)QTest::qWaitForWindowExposed(&ui.window);
-        ui.window.findChild<QAction*>("Info")->trigger();
+        ui.openVersionWindow();
         return ui.window.versionWindow();
     }
     static void moveOver(QWidget* target) {

@@ -45,7 +45,7 @@ void WaylandSmokeTest::maximizeBoxLeavesBothWindowsWhole() {
     ui.window.windowHandle()->setWindowState(Qt::WindowMaximized);
     QTRY_VERIFY(ui.window.size() != ui.window.sizeHint());
     ui.type("txtNitsu", "1");
-    ui.window.findChild<QAction*>("Info")->trigger();
+    ui.openVersionWindow();
     QPointer<VersionWindow> form = ui.window.versionWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QCOMPARE(client->geometry(), clientPlace);
@@ -79,7 +79,7 @@ void WaylandSmokeTest::runsAndOpensTheVersionWindow() {
         ui.click("Command1");
         QCOMPARE(ui.results(), (QStringList{"8,333", "8,750", "962,500", "-37,500", "-3.75", "ドル", "ドル"}));
 
-        ui.window.findChild<QAction*>("Info")->trigger();
+        ui.openVersionWindow();
         QPointer<VersionWindow> form = ui.window.versionWindow();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         QVERIFY(!(form->windowHandle()->flags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));

@@ -12,6 +12,7 @@
 
 #include "recording_services.h"
 #include "ui/main_window.h"
+#include "ui/version_window.h"
 #include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/keyboard_friendly_style.h"
@@ -55,6 +56,13 @@ public:
     }
     void key(const QString& fieldName, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(field(fieldName), key, modifiers);
+    }
+    // The menu item, as a click on it; the version window opens once the
+    // event loop turns.
+    VersionWindow* openVersionWindow() {
+        window.findChild<QAction*>("Info")->trigger();
+        QTest::qWaitFor([this] { return window.versionWindow() != nullptr; });
+        return window.versionWindow();
     }
     void click(const QString& buttonName) { QTest::mouseClick(element<QPushButton>(buttonName), Qt::LeftButton); }
     void chooseCurrency(const QString& entry) {

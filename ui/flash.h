@@ -1,0 +1,37 @@
+#pragma once
+
+// The flash that shows a refusal besides the beep, for people who cannot hear
+// the bell: a black and yellow ring round the field that stopped it (or the
+// window, where no one field did), for a quarter of a second, then gone
+// without a trace. At most three a second, whatever asks for them.
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QObject>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace vantorel::ui {
+
+class RefusalFlash : public QObject {
+    Q_OBJECT
+public:
+    // Milliseconds on a clock that never goes back.
+    using Clock = std::function<qint64()>;
+
+    explicit RefusalFlash(QObject* parent);
+
+    void flash(QWidget& target);
+
+    // The clock the rate is measured on; a test drives its own.
+    void setClock(Clock clock);
+
+private:
+    QElapsedTimer sinceCreated_;
+    Clock clock_;
+    std::optional<qint64> lastFlash_;
+};
+
+}  // namespace vantorel::ui
