@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/fixed4.h"
+#include "core/range_error.h"
 
 namespace vantorel::detail {
 

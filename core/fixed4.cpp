@@ -59,7 +59,14 @@ double nearestDouble(std::int64_t count) {
 }  // namespace
 
 Fixed4 parseFixed4(std::string_view text) {
-    DecimalDigits number = detail::readNumberText(text);
+    return detail::fixed4FromDigits(detail::readNumberText(text));
+}
+
+std::int32_t parseWhole(std::string_view text) {
+    return detail::wholeFromDigits(detail::readNumberText(text));
+}
+
+Fixed4 detail::fixed4FromDigits(DecimalDigits number) {
     detail::roundToPlaces(number, 4, detail::Tie::ToEven);
     // The count's digits are the whole digits followed by the four fraction digits.
     const std::int64_t whole = digitsToInteger(number.whole, kMaxCount / Fixed4::kScale + 1);
@@ -70,8 +77,7 @@ Fixed4 parseFixed4(std::string_view text) {
     return Fixed4::fromCount(whole * Fixed4::kScale + fraction);
 }
 
-std::int32_t parseWhole(std::string_view text) {
-    DecimalDigits number = detail::readNumberText(text);
+std::int32_t detail::wholeFromDigits(DecimalDigits number) {
     detail::roundToPlaces(number, 0, detail::Tie::ToEven);
     return static_cast<std::int32_t>(digitsToInteger(number.whole, std::numeric_limits<std::int32_t>::max()));
 }

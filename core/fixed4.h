@@ -6,24 +6,18 @@
 //   range      -922,337,203,685,477.5808 .. 922,337,203,685,477.5807
 //   equality   and ordering are those of the counts; there is no negative zero
 //
-// RangeError is the numeric core's one failure, and a throw is the one way a
-// rejection travels inside the core: text that is not a usable number, a value
-// that leaves the range, and (in runSimulation) a value beyond its limit.
-// runSimulation catches it and reports a stage; the entry-text normaliser
-// catches it to leave text that is not a number as it stands.
+// The conversions and the arithmetic fail with RangeError (range_error.h):
+// text that is not a usable number, or a value that leaves the range.
 
 #include <compare>
 #include <concepts>
 #include <cstdint>
-#include <exception>
 #include <string_view>
 
-namespace vantorel {
+#include "core/decimal_digits.h"
+#include "core/range_error.h"
 
-// A value that is not a usable number or leaves the range it must lie in.
-struct RangeError : std::exception {
-    const char* what() const noexcept override { return "not a usable number, or out of range"; }
-};
+namespace vantorel {
 
 class Fixed4 {
 public:
@@ -62,6 +56,13 @@ Fixed4 parseFixed4(std::string_view text);
 // half to even, and throws RangeError outside the signed 32-bit range.
 //   "2.5" -> 2    "3.5" -> 4    "2147483647.5" -> RangeError
 std::int32_t parseWhole(std::string_view text);
+
+namespace detail {
+// The two parsers after the grammar: for a caller that has read the text
+// already and tells malformed text from a number out of range.
+Fixed4 fixed4FromDigits(DecimalDigits number);
+std::int32_t wholeFromDigits(DecimalDigits number);
+}  // namespace detail
 
 // x * 10,000 computed in double precision, rounded to the nearest count with
 // ties to even. NaN, infinities and anything outside the count range throw.

@@ -34,55 +34,57 @@ std::optional<SimulationField> firstMissing(const SimulationInput& in) {
     return std::nullopt;
 }
 
-// Every rejection after the required fields travels as this, so that
-// runSimulation has one place to catch; a RangeError that is not caught on
-// the way is a result beyond the Fixed4 range.
-struct Rejection {
+// Every rejection after the required fields travels as the core's one
+// failure, with the check that made it; a RangeError without one is a
+// result beyond the Fixed4 range.
+struct Rejection : RangeError {
+    explicit Rejection(SimulationStop s) : stop(s) {}
     SimulationStop stop;
 };
 
 void rejectIf(bool beyondLimit, SimulationField field) {
     if (beyondLimit) {
-        throw Rejection{{field, OutOfRange}};
+        throw Rejection({field, OutOfRange});
     }
 }
 
-// One field's number. Text outside the number grammar is no number; a number
-// the type cannot hold is out of range.
-template <typename Parse>
-auto readField(const std::string& text, SimulationField field, Parse parse) {
+// One field's number, read once. Text outside the number grammar is no
+// number; a number the type cannot hold is out of range.
+template <typename FromDigits>
+auto readField(const std::string& text, SimulationField field, FromDigits fromDigits) {
+    detail::DecimalDigits digits;
     try {
-        detail::readNumberText(text);
+        digits = detail::readNumberText(text);
     } catch (const RangeError&) {
-        throw Rejection{{field, NotANumber}};
+        throw Rejection({field, NotANumber});
     }
     try {
-        return parse(text);
+        return fromDigits(std::move(digits));
     } catch (const RangeError&) {
-        throw Rejection{{field, OutOfRange}};
+        throw Rejection({field, OutOfRange});
     }
 }
 
 Fixed4 periodCount(const std::string& text, SimulationField field) {
-    return text.empty() ? Fixed4() : Fixed4::fromWhole(readField(text, field, parseWhole));
+    return text.empty() ? Fixed4() : Fixed4::fromWhole(readField(text, field, detail::wholeFromDigits));
 }
 
 // Fills the results of a run whose fields are all present. Throws RangeError
 // for a value beyond its limit, text that is not a number, or a step that
 // leaves the Fixed4 range.
 void computeResults(const SimulationInput& in, SimulationOutcome& out) {
-    const Fixed4 principal = readField(in.principalText, Principal, parseFixed4);
+    const Fixed4 principal = readField(in.principalText, Principal, detail::fixed4FromDigits);
     rejectIf(principal > kMaxPrincipalYen, Principal);
     const Fixed4 years = periodCount(in.yearsText, Years);
     rejectIf(years > kMaxYears, Years);
     const Fixed4 days = periodCount(in.daysText, Days);
     rejectIf(days > kMaxDays, Days);
-    const Fixed4 ratePercent = readField(in.rateText, Rate, parseFixed4);
+    const Fixed4 ratePercent = readField(in.rateText, Rate, detail::fixed4FromDigits);
     rejectIf(ratePercent > kMaxRatePercent, Rate);
     const double rate = toDouble(ratePercent) / 100;
-    const Fixed4 startRate = readField(in.startRateText, StartRate, parseFixed4);
+    const Fixed4 startRate = readField(in.startRateText, StartRate, detail::fixed4FromDigits);
     rejectIf(startRate == 0 || startRate > kMaxExchangeRate, StartRate);
-    const Fixed4 endRateValue = readField(in.endRateText, EndRate, parseFixed4);
+    const Fixed4 endRateValue = readField(in.endRateText, EndRate, detail::fixed4FromDigits);
     rejectIf(endRateValue == 0 || endRateValue > kMaxExchangeRate, EndRate);
     const double endRate = toDouble(endRateValue);
     // A year counts as 365 days here as it does in the interest.
@@ -93,14 +95,14 @@ void computeResults(const SimulationInput& in, SimulationOutcome& out) {
     // reads it, so the amounts shown are the amounts carried forward.
     out.foreignStart = toFixed4(toDouble(principal) / toDouble(startRate));
     out.foreignEnd = toFixed4(toDouble(out.foreignStart) *
-                              ((1 + rate * toDouble(years)) + rate * (toDouble(days) / 365)));
+                              ((1 + rate * toDouble(years)) + rate * (toDouble(days) / kDaysPerYear)));
     out.yenEnd = toFixed4(toDouble(out.foreignEnd) * endRate);
     out.gain = out.yenEnd - principal;
     // The yield works from the rate ratio and the unrounded interest factor, not
     // from the rounded amounts above.
     const double periodDays = toDouble(totalDays);
     out.yieldPercent =
-        toFixed4(((1 + (rate * periodDays) / 365) * (endRate / toDouble(startRate)) - 1) * (365 / periodDays) * 100);
+        toFixed4(((1 + (rate * periodDays) / kDaysPerYear) * (endRate / toDouble(startRate)) - 1) * (kDaysPerYear / periodDays) * 100);
 
     out.foreignStartText = formatMask(out.foreignStart, MaskAmount);
     out.foreignEndText = formatMask(out.foreignEnd, MaskAmount);

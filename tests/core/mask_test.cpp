@@ -34,6 +34,10 @@ TEST(FormatMaskValue, RoundsHalfAwayGroupsAndSigns) {
         {-49, MaskYield, "0.00"},
         {12'345'000, MaskYield, "1,234.50"},
         {-9'999'999'950, MaskYield, "-1,000,000.00"},  // -999,999.995: carry into a new group
+        {-1, "0.0000", "-0.0001"},  // every digit of a negative count, the last one too
+        {-12'345, "#,##0.0000", "-1.2345"},
+        {-150, MaskYield, "-0.02"},
+        {-149, MaskYield, "-0.01"},
         {std::numeric_limits<std::int64_t>::max(), MaskAmount, "922,337,203,685,478"},
         {std::numeric_limits<std::int64_t>::min(), MaskAmount, "-922,337,203,685,478"},
         {std::numeric_limits<std::int64_t>::min(), MaskYield, "-922,337,203,685,477.58"},

@@ -61,7 +61,7 @@ public:
     // event loop turns.
     VersionWindow* openVersionWindow() {
         window.findChild<QAction*>("Info")->trigger();
-        QTest::qWaitFor([this] { return window.versionWindow() != nullptr; });
+        (void)QTest::qWaitFor([this] { return window.versionWindow() != nullptr; });
         return window.versionWindow();
     }
     void click(const QString& buttonName) { QTest::mouseClick(element<QPushButton>(buttonName), Qt::LeftButton); }
