@@ -5,6 +5,7 @@
 #include <QtTest/QtTest>
 
 #include "ui/application.h"
+#include "ui/desktop_services.h"
 #include "ui/version_window.h"
 #include "window_driver.h"
 
@@ -28,7 +29,16 @@ class WaylandSmokeTest : public QObject {
 private slots:
     void runsAndOpensTheVersionWindow();
     void maximizeBoxLeavesBothWindowsWhole();
+    void theDesktopsBeepIsLoadedAndRung();
 };
+
+// Wayland has no bell in Qt 6.4: the program's own services load the
+// desktop's sound theme at the first beep, and ring it, here for real.
+void WaylandSmokeTest::theDesktopsBeepIsLoadedAndRung() {
+    vantorel::ui::SystemDesktopServices services;
+    services.beep();
+    services.beep();
+}
 
 // The title bar Qt draws under weston has a maximize box; pressing it asks
 // for the maximized state as this does. A window held to a fixed size was cut

@@ -13,10 +13,7 @@
 #include "recording_services.h"
 #include "ui/main_window.h"
 #include "ui/version_window.h"
-#include "ui/accessibility.h"
 #include "ui/application.h"
-#include "ui/keyboard_friendly_style.h"
-#include "ui/menu_bar_keys.h"
 
 namespace vantorel::ui::testing {
 
@@ -93,15 +90,10 @@ public:
         QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : focus, &release);
     }
 
-    // The program's style, keys and accessibility, set as main sets them,
-    // before the window is built.
-    struct ProgramStyle {
-        ProgramStyle() {
-            installKeyboardFriendlyStyle();
-            installMenuBarKeys();
-            installAccessibility();
-        }
-    } programStyle;
+    // The program set up as main sets it up, before the first window is built.
+    struct ProgramSetUp {
+        ProgramSetUp() { [[maybe_unused]] static const bool once = (setUpApplication(), true); }
+    } programSetUp;
     RecordingDesktopServices services;
     MainWindow window;
 };
