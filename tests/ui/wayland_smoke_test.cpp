@@ -35,6 +35,10 @@ private slots:
 // Wayland has no bell in Qt 6.4: the program's own services load the
 // desktop's sound theme at the first beep, and ring it, here for real.
 void WaylandSmokeTest::theDesktopsBeepIsLoadedAndRung() {
+    // A test machine has no sound card: libcanberra's ALSA backend would only
+    // fail to open one (and keep the memory of trying). Its null driver takes
+    // the program through the same calls.
+    qputenv("CANBERRA_DRIVER", "null");
     vantorel::ui::SystemDesktopServices services;
     services.beep();
     services.beep();
