@@ -311,13 +311,13 @@ void DesktopSetupsTest::aResultCanBeSelectedAndCopied() {
     QCOMPARE(box->text(), QStringLiteral("-37,500"));
     QCOMPARE(box->selection(), QString());
 
-    // The boxes stay out of the focus order.
-    const QStringList order{"Command2", "txtMoney", "txtYear", "txtNitsu", "txtRate", "txtKaisi",
-                            "txtOwari", "Command3", "Command1", "Combo1", "Command2"};
+    // The boxes stay out of the focus order: a whole round of Tab never lands on one.
     QVERIFY(QTest::qWaitForWindowActive(&ui.window));
     ui.element("Command2")->setFocus();
-    for (const QString& name : order) {
-        QCOMPARE(QApplication::focusWidget()->objectName(), name);
+    for (int stops = 0; stops == 0 || QApplication::focusWidget() != ui.element("Command2"); ++stops) {
+        QVERIFY(stops < 20 && QApplication::focusWidget() != nullptr);
+        QVERIFY2(qobject_cast<vantorel::ui::ResultBox*>(QApplication::focusWidget()) == nullptr,
+                 qPrintable(QApplication::focusWidget()->objectName()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
 }

@@ -296,7 +296,6 @@ void EntryFieldsTest::digitGoesWhereTheWayInLeftTheCaret_data() {
     QTest::newRow("Tab then at once a click: the click wins") << "txtMoney" << "1234" << "Tab, click at the left"
                                                                << "51,234";
     QTest::newRow("window re-activated: at the caret") << "txtNitsu" << "12" << "re-activation" << "125";
-    QTest::newRow("version window closed: at the caret") << "txtNitsu" << "12" << "version window" << "125";
 }
 
 void EntryFieldsTest::digitGoesWhereTheWayInLeftTheCaret() {
@@ -321,18 +320,11 @@ void EntryFieldsTest::digitGoesWhereTheWayInLeftTheCaret() {
         if (wayIn.endsWith(QLatin1String("click at the left"))) {
             QTest::mouseClick(f, Qt::LeftButton, {}, atTheLeft);  // before the event loop turns
         }
-    } else if (wayIn == QLatin1String("re-activation")) {
+    } else {  // re-activation
         QWidget other;
         other.show();
         QApplication::setActiveWindow(&other);
         QTRY_VERIFY(!f->hasFocus());
-        QApplication::setActiveWindow(&ui.window);
-        QTRY_VERIFY(f->hasFocus());
-    } else {
-        ui.openVersionWindow();
-        QPointer<vantorel::ui::VersionWindow> version = ui.window.versionWindow();
-        QTest::mouseClick(version->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-        QTRY_VERIFY(version.isNull());
         QApplication::setActiveWindow(&ui.window);
         QTRY_VERIFY(f->hasFocus());
     }

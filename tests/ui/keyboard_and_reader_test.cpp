@@ -273,7 +273,7 @@ void KeyboardAndReaderTest::focusComesBackAfterTheVersionWindow() {
     QFETCH(QString, how);
     WindowDriver ui;
     QVERIFY(QTest::qWaitForWindowActive(&ui.window));
-    ui.element("txtRate")->setFocus();
+    ui.type("txtRate", "12");  // the caret at the end, nothing selected
     if (byKeyboard) {
         WindowDriver::loneAlt(ui.element("txtRate"));
         QTRY_VERIFY(ui.window.findChild<QMenuBar*>()->hasFocus());
@@ -295,6 +295,9 @@ void KeyboardAndReaderTest::focusComesBackAfterTheVersionWindow() {
     QTRY_VERIFY(form.isNull());
     QApplication::setActiveWindow(&ui.window);
     QTRY_COMPARE(QApplication::focusWidget(), ui.element("txtRate"));
+    // Back where it was: a digit goes in at the caret.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+    QCOMPARE(ui.shown("txtRate"), QStringLiteral("125"));
 }
 
 void KeyboardAndReaderTest::menuBarFromTheKeyboard_data() {
