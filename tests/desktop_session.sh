@@ -14,22 +14,20 @@ export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
 export XDG_RUNTIME_DIR
 XDG_RUNTIME_DIR=$(mktemp -d)
 # A window mapped while the window manager is still taking over the screen can
-# stay unmapped; wait until it announces itself on the root window.
+# stay unmapped; wait until it announces itself on the root window. xprop
+# -spy prints the root window's properties, and each one again as it changes.
+coproc spy { exec stdbuf -oL xprop -root -spy 2>/dev/null; }
 openbox >/dev/null 2>&1 &
 wm=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    kill -0 "$wm" 2>/dev/null || { echo "openbox did not start" >&2; exit 1; }
-    sleep 0.05
-done
+if ! timeout 20 grep -m1 -q '^_NET_SUPPORTING_WM_CHECK(WINDOW): window id' <&"${spy[0]}"; then
+    echo "openbox did not start" >&2
+    exit 1
+fi
+kill "$spy_PID" 2>/dev/null
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
-# The accessibility bus answers once its launcher has it up.
-for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
-    sleep 0.1
-done
+# The accessibility bus answers once its launcher has taken its name.
+timeout 20 gdbus wait --session org.a11y.Bus || { echo "the accessibility bus did not start" >&2; exit 1; }
 "$@"
 rc=$?
 kill "$wm" "$bus" 2>/dev/null

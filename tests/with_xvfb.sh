@@ -10,14 +10,18 @@ if [ "${1:-}" = "-s" ]; then
   shift 2
 fi
 dir=$(mktemp -d)
+mkfifo "$dir/display"
 # shellcheck disable=SC2086  # the server arguments are words
 Xvfb -displayfd 3 -nolisten tcp $server_args 3>"$dir/display" >"$dir/log" 2>&1 &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$dir"' EXIT
-for _ in $(seq 200); do
-  [ -s "$dir/display" ] && break
-  kill -0 "$server" 2>/dev/null || { echo "Xvfb did not start:" >&2; cat "$dir/log" >&2; exit 1; }
-  sleep 0.05
-done
-[ -s "$dir/display" ] || { echo "Xvfb gave no display number" >&2; exit 1; }
-DISPLAY=":$(head -n1 "$dir/display")" "$@"
+# The server writes its display number once it takes connections; if it
+# exits first, the pipe closes and the read ends empty.
+display=
+read -r -t 30 display <"$dir/display" || true
+if [ -z "$display" ]; then
+  echo "Xvfb gave no display number:" >&2
+  cat "$dir/log" >&2
+  exit 1
+fi
+DISPLAY=":$display" "$@"
