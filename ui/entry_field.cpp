@@ -70,7 +70,7 @@ void EntryField::replaceRange(int start, int end, const QString& replacement) {
 void EntryField::empty() {
     undoHistory_.clear();
     redoHistory_.clear();
-    show(QString(), 0);
+    showText(QString(), 0);
 }
 
 void EntryField::undoEdit() {
@@ -89,7 +89,7 @@ void EntryField::stepThroughHistory(std::vector<QString>& from, std::vector<QStr
     to.push_back(settled_);
     const QString shown = from.back();
     from.pop_back();
-    show(shown, shown.size());
+    showText(shown, shown.size());
 }
 
 // The key filter: digits and Backspace pass, and the point where a fraction
@@ -211,7 +211,7 @@ void EntryField::settle(const QString& candidate, int caret, Origin origin) {
     const QString normal = fitsAsMade && normalises() ? normalForm(candidate) : candidate;
     if (!fitsAsMade || !fits(normal)) {
         if (text() != settled_) {
-            show(settled_, settled_.size());  // an edit that has already happened is taken back
+            showText(settled_, settled_.size());  // an edit that has already happened is taken back
         }
         switch (origin) {
         case Origin::Typing:
@@ -226,14 +226,14 @@ void EntryField::settle(const QString& candidate, int caret, Origin origin) {
         redoHistory_.clear();
     }
     // A normalised field keeps its caret at the end of the text.
-    show(normal, normalises() ? normal.size() : caret);
+    showText(normal, normalises() ? normal.size() : caret);
 }
 
 bool EntryField::fits(const QString& text) const {
     return text.size() <= row_.maxLength;
 }
 
-void EntryField::show(const QString& shown, qsizetype caret) {
+void EntryField::showText(const QString& shown, qsizetype caret) {
     if (text() != shown) {
         writing_ = true;
         setText(shown);

@@ -95,7 +95,7 @@ private:
     void offer(const QString& inserted, Origin origin);
     void settle(const QString& candidate, int caret, Origin origin);
     bool fits(const QString& text) const;
-    void show(const QString& shown, qsizetype caret);
+    void showText(const QString& shown, qsizetype caret);
     void stepThroughHistory(std::vector<QString>& from, std::vector<QString>& to);
     void pasteFrom(QClipboard::Mode mode);
     void onTextChanged();

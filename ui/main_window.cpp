@@ -93,11 +93,11 @@ void MainWindow::selectFirstCurrency() {
 }
 
 void MainWindow::execute() {
-    const auto read = [this](SimulationField field) { return textOf(fieldFor(field)->text()); };
-    const SimulationInput input{read(SimulationField::Principal), read(SimulationField::Years),
-                                read(SimulationField::Days),      read(SimulationField::Rate),
-                                read(SimulationField::StartRate), read(SimulationField::EndRate),
-                                textOf(currencyList_->currentText())};
+    SimulationInput input;
+    for (const EntryField* field : entryFields_) {
+        input.*field->row().input = textOf(field->text());
+    }
+    input.currencyName = textOf(currencyList_->currentText());
     const SimulationOutcome outcome = runSimulation(input);
     if (outcome.stage == SimulationStage::RejectedMissing) {
         refuseRun(*outcome.stoppedBy);
@@ -114,12 +114,9 @@ void MainWindow::execute() {
         return;
     }
     shownRun_ = input;
-    const std::array<const std::string*, kResults.size()> texts{&outcome.foreignStartText, &outcome.foreignEndText,
-                                                                &outcome.yenEndText, &outcome.gainText,
-                                                                &outcome.yieldText};
     QStringList shown, units;
     for (std::size_t i = 0; i < kResults.size(); ++i) {
-        resultBoxes_[i]->setResult(textOf(*texts[i]));
+        resultBoxes_[i]->setResult(textOf(outcome.*kResults[i].text));
         shown << resultBoxes_[i]->text();
         units << unitOf(kResults[i].unit);
     }
@@ -176,12 +173,8 @@ void MainWindow::copyResults() {
     };
     const SimulationInput& run = *shownRun_;
     QString copied = QStringLiteral("通貨名\t") + textOf(run.currencyName) + u'\n';
-    const std::array<const std::string*, kEntryFields.size()> inputs{&run.principalText, &run.yearsText,
-                                                                     &run.daysText,      &run.rateText,
-                                                                     &run.startRateText, &run.endRateText};
-    for (std::size_t i = 0; i < kEntryFields.size(); ++i) {
-        copied += line(QString::fromUtf8(kEntryFields[i].copyCaption), textOf(*inputs[i]),
-                       QString::fromUtf8(kEntryFields[i].unit));
+    for (const EntryFieldRow& row : kEntryFields) {
+        copied += line(QString::fromUtf8(row.copyCaption), textOf(run.*row.input), QString::fromUtf8(row.unit));
     }
     for (std::size_t i = 0; i < kResults.size(); ++i) {
         const QString value = resultBoxes_[i]->text();

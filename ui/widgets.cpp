@@ -190,12 +190,14 @@ void ChoiceList::takeEntryColours() {
         palette.setColor(group, QPalette::Button, scheme.color(group, QPalette::Base));
         palette.setColor(group, QPalette::ButtonText, scheme.color(group, QPalette::Text));
     }
-    setPalette(palette);
+    if (palette != this->palette()) {  // setting it is itself a change, met here again
+        setPalette(palette);
+    }
 }
 
 bool ChoiceList::event(QEvent* event) {
-    if (event->type() == QEvent::ApplicationPaletteChange) {
-        takeEntryColours();  // the desktop's scheme changed while the program runs
+    if (event->type() == QEvent::PaletteChange) {
+        takeEntryColours();  // the desktop's scheme may have changed while the program runs
     }
     return QComboBox::event(event);
 }

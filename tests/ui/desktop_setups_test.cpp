@@ -98,6 +98,7 @@ private slots:
     void aResultCanBeSelectedAndCopied();
     void contextMenusLeaveNothingBehind();
     void clearLeavesNothingToUndo();
+    void currencyListFollowsASchemeChange();
     void longSessionStaysBounded();
 };
 
@@ -346,6 +347,19 @@ void DesktopSetupsTest::clearLeavesNothingToUndo() {
         QVERIFY2(!entryField(ui, field)->canUndo(), field);
         QVERIFY2(!entryField(ui, field)->canRedo(), field);
     }
+}
+
+// A desktop that turns dark while the program runs: the list goes with the fields.
+void DesktopSetupsTest::currencyListFollowsASchemeChange() {
+    const QPalette before = QApplication::palette();
+    WindowDriver ui;
+    QApplication::setPalette(darkScheme());
+    QCoreApplication::processEvents();
+    const QPalette list = ui.element("Combo1")->palette(), field = ui.field("txtMoney")->palette();
+    QCOMPARE(list.color(QPalette::Active, QPalette::Button), darkScheme().color(QPalette::Active, QPalette::Base));
+    QCOMPARE(list.color(QPalette::Active, QPalette::Button), field.color(QPalette::Active, QPalette::Base));
+    QCOMPARE(list.color(QPalette::Active, QPalette::ButtonText), field.color(QPalette::Active, QPalette::Text));
+    QApplication::setPalette(before);
 }
 
 // Thousands of runs and clears neither keep history nor grow the process.
