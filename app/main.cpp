@@ -1,11 +1,18 @@
 #include <QtWidgets/QApplication>
 
+#include <memory>
+
+#include "app/desktop_required.h"
 #include "ui/application.h"
 #include "ui/desktop_services.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    std::unique_ptr<QApplication> app;
+    {
+        const vantorel::app::DesktopRequired desktopRequired;
+        app = std::make_unique<QApplication>(argc, argv);
+    }
     vantorel::ui::setUpApplication();
     vantorel::ui::SystemDesktopServices services;
     vantorel::ui::MainWindow window(services);

@@ -13,7 +13,12 @@ socket=vantorel-smoke
 # Told of every file made in the runtime folder, weston's socket among them,
 # from before weston starts.
 coproc made { exec inotifywait -q -m -e create --format %f "$runtime"; }
-weston --backend=x11-backend.so --socket="$socket" --idle-time=0 --shell=desktop-shell.so \
+# Nothing in this session draws with OpenGL, so Mesa (whose software
+# rasteriser picks its code by processor, and leaked under LeakSanitizer on
+# some) is kept out: weston draws with pixman, and the client's EGL finds no
+# driver (an empty vendor folder for glvnd), so Qt uses shared memory.
+mkdir "$runtime/no-egl-vendors"
+weston --backend=x11-backend.so --use-pixman --socket="$socket" --idle-time=0 --shell=desktop-shell.so \
   >"$runtime/weston.log" 2>&1 &
 weston_pid=$!
 trap 'kill "$weston_pid" "$made_PID" 2>/dev/null; wait "$weston_pid" 2>/dev/null; rm -rf "$runtime"' EXIT
@@ -22,4 +27,4 @@ if ! timeout 20 grep -m1 -qx "$socket" <&"${made[0]}"; then
   cat "$runtime/weston.log" >&2
   exit 1
 fi
-WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$@"
+__EGL_VENDOR_LIBRARY_DIRS=$runtime/no-egl-vendors WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland "$@"

@@ -12,25 +12,29 @@
 using vantorel::ui::VersionWindow;
 using vantorel::ui::testing::WindowDriver;
 
-namespace {
-
-QStringList warnings;
-
-void recordWarnings(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type != QtDebugMsg && type != QtInfoMsg) {
-        warnings << message;
-    }
-}
-
-}  // namespace
-
 class WaylandSmokeTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
+    void init();
     void runsAndOpensTheVersionWindow();
     void maximizeBoxLeavesBothWindowsWhole();
     void theDesktopsBeepIsLoadedAndRung();
 };
+
+// The session gives the client no EGL driver (wayland_smoke.sh): Qt says so
+// once, as the first window is made, and draws through shared memory.
+void WaylandSmokeTest::initTestCase() {
+    QTest::ignoreMessage(QtWarningMsg, "EGL not available");
+    QWidget first;
+    first.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&first));
+}
+
+// Any other warning fails the test: a protocol error, a refused request.
+void WaylandSmokeTest::init() {
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+}
 
 // Wayland has no bell in Qt 6.4: the program's own services load the
 // desktop's sound theme at the first beep, and ring it, here for real.
@@ -83,37 +87,51 @@ void WaylandSmokeTest::maximizeBoxLeavesBothWindowsWhole() {
 
 void WaylandSmokeTest::runsAndOpensTheVersionWindow() {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
-    {
-        WindowDriver ui;
-        QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
-        // No maximize button asked for, for a shell that draws the title bar.
-        QVERIFY(!(ui.window.windowHandle()->flags() & Qt::WindowMaximizeButtonHint));
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    // No maximize button asked for, for a shell that draws the title bar.
+    QVERIFY(!(ui.window.windowHandle()->flags() & Qt::WindowMaximizeButtonHint));
 
-        ui.typeWorkedExample();
-        ui.click("Command1");
-        QCOMPARE(ui.results(), (QStringList{"8,333", "8,750", "962,500", "-37,500", "-3.75", "ドル", "ドル"}));
+    ui.typeWorkedExample();
+    ui.click("Command1");
+    QCOMPARE(ui.results(), (QStringList{"8,333", "8,750", "962,500", "-37,500", "-3.75", "ドル", "ドル"}));
 
-        ui.openVersionWindow();
-        QPointer<VersionWindow> form = ui.window.versionWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-        QVERIFY(!(form->windowHandle()->flags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QVERIFY(!ui.element("Command2")->isEnabled());
-        QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-        QTRY_VERIFY(form.isNull());
-        QVERIFY(ui.element("Command2")->isEnabled());
-        ui.click("Command2");
-        QCOMPARE(ui.shown("txtMoney"), QString());
-    }
-    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QChar(u'\n'))));
+    ui.openVersionWindow();
+    QPointer<VersionWindow> form = ui.window.versionWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QVERIFY(!(form->windowHandle()->flags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(!ui.element("Command2")->isEnabled());
+    QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QTRY_VERIFY(form.isNull());
+    QVERIFY(ui.element("Command2")->isEnabled());
+    ui.click("Command2");
+    QCOMPARE(ui.shown("txtMoney"), QString());
 }
 
+namespace {
+
+QStringList startWarnings;
+
+void recordStartWarning(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtDebugMsg && type != QtInfoMsg) {
+        startWarnings << message;
+    }
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-    qInstallMessageHandler(recordWarnings);
+    // Qt Test sees only what is said inside the test functions; the start is
+    // checked here.
+    const QtMessageHandler qtHandler = qInstallMessageHandler(recordStartWarning);
     QApplication app(argc, argv);
     vantorel::ui::setUpApplication();  // as the program sets itself up
+    qInstallMessageHandler(qtHandler);
+    if (!startWarnings.isEmpty()) {
+        qCritical("warnings at start:\n%s", qPrintable(startWarnings.join(QChar(u'\n'))));
+        return 1;
+    }
     WaylandSmokeTest test;
-    qInstallMessageHandler(nullptr);  // Qt Test reports through the default handler
-    qInstallMessageHandler(recordWarnings);
     return QTest::qExec(&test, argc, argv);
 }
 
