@@ -87,4 +87,15 @@ std::string normaliseEntryText(std::string_view text, std::string_view mask) {
     }
 }
 
+bool normalisingKeepsValue(std::string_view text, std::string_view mask) {
+    try {
+        const std::string fraction = detail::readNumberText(text).fraction;
+        const std::size_t places = layoutOf(mask).places;
+        return places >= fraction.size() ||
+               std::all_of(fraction.begin() + std::ptrdiff_t(places), fraction.end(), [](char c) { return c == '0'; });
+    } catch (const RangeError&) {
+        return true;
+    }
+}
+
 }  // namespace vantorel

@@ -37,4 +37,11 @@ std::string formatMask(Fixed4 value, std::string_view mask);
 //   "07", MaskYearsEntry -> "7"              "1.2.3" -> "1.2.3"
 std::string normaliseEntryText(std::string_view text, std::string_view mask);
 
+// Whether normaliseEntryText keeps the number the text writes: false only for
+// number text with digits beyond the mask's decimal places that are not all
+// zeros, which normalising would round into another number.
+//   "1,000,000.00", MaskPrincipalEntry -> true    "1234.5" -> false
+//   "0.5", MaskDaysEntry -> false                  "1.2.3" -> true (no number)
+bool normalisingKeepsValue(std::string_view text, std::string_view mask);
+
 }  // namespace vantorel

@@ -22,6 +22,8 @@ struct SimulationInput {
     std::string startRateText;  // yen per unit of the currency at the start
     std::string endRateText;    // yen per unit at the end
     std::string currencyName;   // the entry chosen in the currency list
+
+    bool operator==(const SimulationInput&) const = default;
 };
 
 enum class SimulationStage { RejectedMissing, RejectedRange, Completed };

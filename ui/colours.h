@@ -17,6 +17,9 @@ inline const QColor kDarkRed{0x80, 0x00, 0x00};
 inline const QColor kYellow{0xFF, 0xFF, 0x00};
 inline const QColor kLinkBlue{0x00, 0x00, 0xFF};
 inline const QColor kBlack{0x00, 0x00, 0x00};
+// Results that no longer answer the inputs: still readable on the cream boxes
+// (a contrast of 5.2), plainly lighter than the black of current ones.
+inline const QColor kStaleGrey{0x6B, 0x6B, 0x6B};
 inline const QColor kWhite{0xFF, 0xFF, 0xFF};
 
 }  // namespace vantorel::ui::colour

@@ -17,6 +17,19 @@ namespace {
 
 constexpr char16_t kBackspace = u'\b';
 
+// Unicode's format characters (bidirectional marks and embeddings,
+// zero-width spaces and joiners, the word joiner, the byte-order mark) are
+// drawn as nothing: left in a field, they would make a visible number fail.
+QString withoutFormatCharacters(const QString& text) {
+    QList<uint> kept = text.toUcs4();
+    kept.removeIf([](uint c) { return QChar::category(char32_t(c)) == QChar::Other_Format; });
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size());
+}
+
+bool holdsControlCharacter(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
 bool isEditShortcut(const QKeyEvent& event) {
     for (QKeySequence::StandardKey key : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Undo,
                                           QKeySequence::Redo}) {
@@ -112,7 +125,7 @@ QString EntryField::normalForm(const QString& text) const {
 }
 
 QString EntryField::readPaste(const QString& pasted) const {
-    const std::string text = pasted.toStdString();
+    const std::string text = withoutFormatCharacters(pasted).toStdString();
     return QString::fromStdString(row_.pasteRule == PasteRule::YenAmount ? plainPastedAmount(text)
                                                                          : plainPastedNumber(text));
 }
@@ -188,6 +201,9 @@ void EntryField::inputMethodEvent(QInputMethodEvent* event) {
         return;
     }
     const QString plain = readPaste(QString::fromStdString(halfWidthDigits(commit.toStdString())));
+    if (plain.isEmpty()) {
+        return;  // nothing but format characters
+    }
     if (!takesWhenCommitted(plain)) {
         emit refused(Refusal::CommitNotAccepted);
         return;
@@ -207,6 +223,10 @@ void EntryField::offer(const QString& inserted, Origin origin) {
 void EntryField::settle(const QString& candidate, int caret, Origin origin) {
     // The maximum length bounds the text as made, commas included, and its
     // normal form, so that a regrouped paste is never cut into another number.
+    if (origin == Origin::Paste && normalises() && !normalisingKeepsValue(candidate.toStdString(), row_.mask)) {
+        emit refused(Refusal::PasteNotWhole);
+        return;
+    }
     const bool fitsAsMade = fits(candidate);
     const QString normal = fitsAsMade && normalises() ? normalForm(candidate) : candidate;
     if (!fitsAsMade || !fits(normal)) {
@@ -253,9 +273,17 @@ void EntryField::onTextChanged() {
 
 void EntryField::pasteFrom(QClipboard::Mode mode) {
     const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (!pasted.isEmpty()) {
-        offer(readPaste(pasted), Origin::Paste);
+    if (pasted.isEmpty()) {
+        return;
     }
+    // Spaces and line breaks round text that is no number go as they do
+    // round a number; a control character left inside never reaches the field.
+    const QString plain = readPaste(pasted).trimmed();
+    if (holdsControlCharacter(plain)) {
+        emit refused(Refusal::PasteHasControlCharacter);
+        return;
+    }
+    offer(plain, Origin::Paste);
 }
 
 bool EntryField::event(QEvent* event) {

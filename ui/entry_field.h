@@ -12,7 +12,13 @@
 //   typing        each typed character passes the key filter (the character,
 //                 or 0 to discard it); a discarded letter or sign is reported;
 //   paste         read as people write numbers ("１，０００円" -> 1,000), then
-//                 taken whole or refused whole;
+//                 taken whole or refused whole: refused where a control
+//                 character is left inside it, or where the field's normal
+//                 form would round it into another number ("1234.5" in a
+//                 field of whole yen);
+//   either        drops the invisible format characters pages carry (the
+//                 left-to-right mark, zero-width spaces, the byte-order mark)
+//                 wherever they stand, before it is read;
 //   commit        text an input method, an on-screen keyboard or Wayland's
 //                 text input still sends, read like a paste and taken only if
 //                 every character is one the field takes: "百万" or "12月"
@@ -39,7 +45,15 @@ namespace vantorel::ui {
 class EntryField : public QLineEdit {
     Q_OBJECT
 public:
-    enum class Refusal { KeyNotAccepted, KeyTooLong, PasteTooLong, CommitNotAccepted, CommitTooLong };
+    enum class Refusal {
+        KeyNotAccepted,
+        KeyTooLong,
+        PasteTooLong,
+        PasteHasControlCharacter,  // a tab, bell, escape... inside the pasted text
+        PasteNotWhole,             // a decimal where the field holds whole numbers
+        CommitNotAccepted,
+        CommitTooLong
+    };
 
     // The field `row` describes, at its place in `parent`.
     EntryField(QWidget* parent, const EntryFieldRow& row, qreal points);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <QtGui/QClipboard>
+#include <QtGui/QContextMenuEvent>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenuBar>
@@ -48,6 +49,8 @@ void MainWindow::connectHandlers() {
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             &MainWindow::openMenuBarFromKeyboard);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &MainWindow::copyResults);
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this), &QShortcut::activated, this,
+            &MainWindow::openContextMenuFromKeyboard);
     // One result selected at a time, as in any text: selecting in one box ends the other's.
     for (ResultBox* box : resultBoxes_) {
         connect(box, &ResultBox::selected, this, [this, box] {
@@ -57,7 +60,9 @@ void MainWindow::connectHandlers() {
             selectedBox_ = box;
         });
     }
+    connect(currencyList_, &QComboBox::currentIndexChanged, this, &MainWindow::markStaleResults);
     for (EntryField* field : entryFields_) {
+        connect(field, &QLineEdit::textChanged, this, &MainWindow::markStaleResults);
         connect(field, &EntryField::emptiedByDelete, this, [this, field] { announce(emptiedSpeech(field->row())); });
         connect(field, &EntryField::refused, this,
                 [this, field](EntryField::Refusal refusal) { onEntryRefused(field, refusal); });
@@ -66,6 +71,31 @@ void MainWindow::connectHandlers() {
 
 bool MainWindow::showsResults() const {
     return shownRun_.has_value();
+}
+
+SimulationInput MainWindow::inputOnScreen() const {
+    SimulationInput input;
+    for (const EntryField* field : entryFields_) {
+        input.*field->row().input = textOf(field->text());
+    }
+    input.currencyName = textOf(currencyList_->currentText());
+    return input;
+}
+
+void MainWindow::markStaleResults() {
+    const bool stale = showsResults() && inputOnScreen() != *shownRun_;
+    if (stale == resultsStale_) {
+        return;
+    }
+    resultsStale_ = stale;
+    for (ResultBox* box : resultBoxes_) {
+        box->setCurrent(!stale);
+    }
+    startUnitBox_->setCurrent(!stale);
+    endUnitBox_->setCurrent(!stale);
+    if (stale) {
+        announce(staleResultsSpeech());
+    }
 }
 
 EntryField* MainWindow::fieldFor(SimulationField field) const {
@@ -93,11 +123,7 @@ void MainWindow::selectFirstCurrency() {
 }
 
 void MainWindow::execute() {
-    SimulationInput input;
-    for (const EntryField* field : entryFields_) {
-        input.*field->row().input = textOf(field->text());
-    }
-    input.currencyName = textOf(currencyList_->currentText());
+    const SimulationInput input = inputOnScreen();
     const SimulationOutcome outcome = runSimulation(input);
     if (outcome.stage == SimulationStage::RejectedMissing) {
         refuseRun(*outcome.stoppedBy);
@@ -114,6 +140,7 @@ void MainWindow::execute() {
         return;
     }
     shownRun_ = input;
+    markStaleResults();
     QStringList shown, units;
     for (std::size_t i = 0; i < kResults.size(); ++i) {
         resultBoxes_[i]->setResult(textOf(outcome.*kResults[i].text));
@@ -141,6 +168,7 @@ void MainWindow::clear() {
     if (beeps > 0) {
         flash_->flash(*centralWidget());  // the whole window: no one field is at fault
     }
+    shownRun_.reset();  // first, so that emptying the fields marks nothing
     for (EntryField* field : entryFields_) {
         field->empty();
     }
@@ -149,7 +177,7 @@ void MainWindow::clear() {
     }
     startUnitBox_->setResult(QString());
     endUnitBox_->setResult(QString());
-    shownRun_.reset();
+    markStaleResults();
     // Heard as it sounds: the five beeps of a window with nothing in it say
     // there was nothing to clear, even where a refused run left a unit.
     announce(clearSpeech(beeps == int(kResults.size())));
@@ -232,15 +260,29 @@ void MainWindow::openMenuBarFromKeyboard() {
     ui::openMenuBarFromKeyboard(*this);
 }
 
+void MainWindow::openContextMenuFromKeyboard() {
+    // Shift+F10 is the desktop's other key for a context menu; Qt turns only
+    // the Menu key into one. The menu opens where the Menu key's would: at
+    // the caret of a field, in the middle of any other control.
+    QWidget* focused = focusWidget();
+    if (focused == nullptr) {
+        return;
+    }
+    const QRect caret = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QPoint at = caret.isValid() ? caret.center() : focused->rect().center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at));
+    QCoreApplication::sendEvent(focused, &menuEvent);
+}
+
 void MainWindow::onEntryRefused(EntryField* field, EntryField::Refusal refusal) {
-    // A letter or sign typed is only heard: the key plainly did nothing. A
-    // digit the full field could not hold, and a paste or commit refused
-    // whole, are seen and heard too, since a run would otherwise use a number
-    // the user did not type.
+    // A letter or sign typed flashes the field without a beep: the key
+    // plainly did nothing, and the ear is spared a beep for each. A digit the
+    // full field could not hold, and a paste or commit refused whole, beep as
+    // well, since a run would otherwise use a number the user did not type.
     if (refusal != EntryField::Refusal::KeyNotAccepted) {
         services_.beep();
-        flash_->flash(*field);
     }
+    flash_->flash(*field);
     announce(entryRefusalSpeech(field->row(), refusal));
 }
 

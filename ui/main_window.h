@@ -59,6 +59,8 @@ private:
     void quit();
     void openVersionWindow();
     void openMenuBarFromKeyboard();
+    // Shift+F10: the focused control's context menu, as the Menu key opens it.
+    void openContextMenuFromKeyboard();
     // Ctrl+C, wherever the focus is: the part of a result selected with the
     // mouse, or else what was computed.
     void copyResults();
@@ -67,6 +69,11 @@ private:
     void showBlocked(bool blocked);
     // Whether the boxes show the results of a run.
     bool showsResults() const;
+    // The inputs and currency now on screen, as a run reads them.
+    SimulationInput inputOnScreen() const;
+    // Marks the results on show when they no longer answer the inputs on
+    // screen, and says so once; unmarks them when they do again.
+    void markStaleResults();
     EntryField* fieldFor(SimulationField field) const;
     QString unitOf(ResultUnit unit) const;
     void announce(const QString& text);
@@ -94,6 +101,7 @@ private:
     QPointer<ResultBox> selectedBox_;
     // What the results on show were computed from, for Ctrl+C.
     std::optional<SimulationInput> shownRun_;
+    bool resultsStale_ = false;
 };
 
 }  // namespace vantorel::ui

@@ -8,6 +8,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QMenu>
 
+#include "ui/colours.h"
 #include "ui/fonts.h"
 
 namespace vantorel::ui {
@@ -37,6 +38,11 @@ void ResultBox::setResult(const QString& text) {
         fitted.setPointSizeF(fitted.pointSizeF() - kStep);
     }
     takeFont(*this, fitted);
+}
+
+void ResultBox::setCurrent(bool current) {
+    setTextColour(current ? colour::kBlack : colour::kStaleGrey);
+    setAccessibleDescription(current ? QString() : QStringLiteral("変更前の入力による計算結果"));
 }
 
 void ResultBox::clearSelection() {

@@ -15,6 +15,10 @@ public:
     // Shows `text` whole: in a smaller size of the same face when it would
     // not fit at the design's size. Any selection ends.
     void setResult(const QString& text);
+    // Whether the text answers the inputs on screen: a result kept from
+    // other inputs is drawn in grey, still readable, and says so to
+    // assistive technology.
+    void setCurrent(bool current);
     // The selected part of the text; empty when nothing is selected.
     QString selection() const;
     void clearSelection();

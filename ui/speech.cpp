@@ -52,6 +52,9 @@ QString entryRefusalSpeech(const EntryFieldRow& row, EntryField::Refusal refusal
     case EntryField::Refusal::CommitNotAccepted: return caption + QStringLiteral("に入力できない文字です");
     case EntryField::Refusal::KeyTooLong: return caption + QStringLiteral("はこれ以上入力できません");
     case EntryField::Refusal::PasteTooLong: return caption + QStringLiteral("に貼り付けられません（長すぎます）");
+    case EntryField::Refusal::PasteHasControlCharacter:
+        return caption + QStringLiteral("に貼り付けられません（制御文字があります）");
+    case EntryField::Refusal::PasteNotWhole: return caption + QStringLiteral("に貼り付けられません（小数は入りません）");
     case EntryField::Refusal::CommitTooLong: return caption + QStringLiteral("に入力できません（長すぎます）");
     }
     return {};
@@ -80,6 +83,10 @@ QString spokenNumber(const QString& shown) {
     }
     // Japanese speech reads "-37,500" as it reads "37,500".
     return shown.startsWith(u'-') ? QStringLiteral("マイナス ") + shown.mid(1) : shown;
+}
+
+QString staleResultsSpeech() {
+    return QStringLiteral("表示中の計算結果は、変更前の入力によるものです");
 }
 
 QString clearSpeech(bool nothingToClear) {

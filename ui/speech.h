@@ -30,6 +30,9 @@ QString resultsSpeech(const QStringList& shown, const QStringList& units);
 // A result as it should be heard: "-37,500" -> "マイナス 37,500"; an empty box is 0.
 QString spokenNumber(const QString& shown);
 
+// The results on show no longer answer the inputs and currency on screen.
+QString staleResultsSpeech();
+
 QString clearSpeech(bool nothingToClear);
 QString copySpeech(bool copied);
 

@@ -77,6 +77,34 @@ TEST(NormaliseEntryText, NormalisesNumbersAndLeavesTheRest) {
     }
 }
 
+// A paste is taken only where its normal form is the same number.
+TEST(NormalisingKeepsValue, OnlyWhereNoDigitIsRoundedAway) {
+    struct Row {
+        std::string text;
+        std::string_view mask;
+        bool keeps;
+    };
+    const Row rows[] = {
+        {"1,000,000", MaskPrincipalEntry, true},
+        {"1,000,000.00", MaskPrincipalEntry, true},
+        {"1234.", MaskPrincipalEntry, true},
+        {"1234.5", MaskPrincipalEntry, false},
+        {"0.5", MaskPrincipalEntry, false},
+        {"999.00001", MaskPrincipalEntry, false},
+        {"12.0", MaskYearsEntry, true},
+        {"1.5", MaskYearsEntry, false},
+        {"100.25", MaskDaysEntry, false},
+        {"1.2.3", MaskDaysEntry, true},  // no number: kept as it is
+        {"", MaskDaysEntry, true},
+        {"8.3333", MaskAmount, false},
+        {"12.8100", MaskYield, true},
+        {"12.815", MaskYield, false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(normalisingKeepsValue(row.text, row.mask), row.keeps) << '"' << row.text << "\" under " << row.mask;
+    }
+}
+
 TEST(NormaliseEntryText, GroupsAMegabytePaste) {
     const std::string digits(1'000'000, '9');
     const std::string grouped = normaliseEntryText(digits, MaskPrincipalEntry);

@@ -237,6 +237,25 @@ void EntryFieldsTest::pasteNormalisesOrIsRefusedWhole_data() {
     QTest::newRow("￥100万") << "txtMoney" << "" << "￥100万" << "1,000,000" << 0;
     QTest::newRow("an amount beyond the field") << "txtMoney" << "" << "100000億" << "" << 1;
     QTest::newRow("万 is the principal's only") << "txtNitsu" << "" << "1万" << "1万" << 0;
+    // Invisible format characters go wherever they stand; control characters refuse the paste.
+    QTest::newRow("a left-to-right mark before") << "txtMoney" << "" << "\u200e1,000,000" << "1,000,000" << 0;
+    QTest::newRow("a zero-width space inside") << "txtMoney" << "" << "1,000\u200b,000" << "1,000,000" << 0;
+    QTest::newRow("a byte-order mark, a word joiner after") << "txtRate" << "" << "\ufeff5.5\u2060" << "5.5" << 0;
+    QTest::newRow("an embedding round a rate") << "txtKaisi" << "" << "\u202a120.5\u202c" << "120.5" << 0;
+    QTest::newRow("a zero-width joiner in the days") << "txtNitsu" << "" << "1\u200d00日" << "100" << 0;
+    QTest::newRow("bell and escape inside") << "txtRate" << "" << "12\a\x1b" "34" << "" << 1;
+    QTest::newRow("a tab inside") << "txtMoney" << "7" << "1000\t000" << "7" << 1;
+    QTest::newRow("a line break inside") << "txtNitsu" << "" << "1\n00" << "" << 1;
+    QTest::newRow("a control character after text") << "txtRate" << "" << "abc\x7f" << "" << 1;
+    // A decimal where the field holds whole numbers is refused, not rounded.
+    QTest::newRow("a decimal into the principal") << "txtMoney" << "" << "1234.5" << "" << 1;
+    QTest::newRow("a half into the principal") << "txtMoney" << "" << "0.5" << "" << 1;
+    QTest::newRow("a full-width decimal into the principal") << "txtMoney" << "" << "１２０．５" << "" << 1;
+    QTest::newRow("zeros after the point keep the amount") << "txtMoney" << "" << "1,000,000.00" << "1,000,000" << 0;
+    QTest::newRow("a decimal into the years") << "txtYear" << "" << "1.5" << "" << 1;
+    QTest::newRow("a decimal into the days") << "txtNitsu" << "" << "100.25" << "" << 1;
+    QTest::newRow("a fraction after typed days") << "txtNitsu" << "12" << ".5" << "12" << 1;
+    QTest::newRow("a decimal into a rate") << "txtOwari" << "" << "１２０．５" << "120.5" << 0;
 }
 
 void EntryFieldsTest::pasteNormalisesOrIsRefusedWhole() {
@@ -495,6 +514,8 @@ void EntryFieldsTest::commitsAreTakenWholeOrRefused_data() {
     QTest::newRow("one too many") << "txtYear" << "99" << "９" << "99" << 1;
     QTest::newRow("億 twice") << "txtMoney" << "" << "1億億" << "" << 1;
     QTest::newRow("an amount too long for the field") << "txtMoney" << "" << "10000億" << "" << 1;
+    QTest::newRow("a left-to-right mark before") << "txtMoney" << "" << "\u200e１００" << "100" << 0;
+    QTest::newRow("nothing but a zero-width space") << "txtRate" << "5" << "\u200b" << "5" << 0;
 }
 
 void EntryFieldsTest::commitsAreTakenWholeOrRefused() {

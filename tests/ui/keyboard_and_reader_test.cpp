@@ -70,6 +70,8 @@ private slots:
     void panelsAreNamedGroups();
     void outcomesAreAnnounced_data();
     void outcomesAreAnnounced();
+    void staleResultsAreHeardOnce();
+    void shiftF10OpensTheFieldsMenu();
     void aFieldIsAnnouncedBeforeItsCaretMoves();
     void refusedEditsAreAnnounced_data();
     void refusedEditsAreAnnounced();
@@ -105,12 +107,17 @@ void KeyboardAndReaderTest::refusedEditsAreAnnounced_data() {
     QTest::addColumn<QString>("action");  // "paste:<text>", "key:<character>", "commit:<text>" or "Delete"
     QTest::addColumn<QString>("said");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("a paste too long") << "txtMoney" << "" << "paste:1234567890123" << "当初元金に貼り付けられません（長すぎます）" << 1;
-    QTest::newRow("a digit too many") << "txtYear" << "12" << "key:3" << "年数はこれ以上入力できません" << 1;
-    QTest::newRow("a commit with kanji") << "txtMoney" << "" << "commit:百万" << "当初元金に入力できない文字です" << 1;
-    QTest::newRow("a commit too long") << "txtRate" << "" << "commit:12.3456789" << "年利率に入力できません（長すぎます）" << 1;
-    QTest::newRow("a letter") << "txtKaisi" << "1" << "key:a" << "開始時に入力できない文字です" << 0;
-    QTest::newRow("Delete empties") << "txtRate" << "2.5" << "Delete" << "年利率 空" << 0;
+    QTest::addColumn<bool>("flashed");
+    QTest::newRow("a paste too long") << "txtMoney" << "" << "paste:1234567890123" << "当初元金に貼り付けられません（長すぎます）" << 1 << true;
+    QTest::newRow("a paste with control characters") << "txtRate" << "" << "paste:12\a\x1b" "34"
+                                                     << "年利率に貼り付けられません（制御文字があります）" << 1 << true;
+    QTest::newRow("a decimal pasted into whole yen") << "txtMoney" << "" << "paste:1234.5"
+                                                     << "当初元金に貼り付けられません（小数は入りません）" << 1 << true;
+    QTest::newRow("a digit too many") << "txtYear" << "12" << "key:3" << "年数はこれ以上入力できません" << 1 << true;
+    QTest::newRow("a commit with kanji") << "txtMoney" << "" << "commit:百万" << "当初元金に入力できない文字です" << 1 << true;
+    QTest::newRow("a commit too long") << "txtRate" << "" << "commit:12.3456789" << "年利率に入力できません（長すぎます）" << 1 << true;
+    QTest::newRow("a letter: seen, not beeped") << "txtKaisi" << "1" << "key:a" << "開始時に入力できない文字です" << 0 << true;
+    QTest::newRow("Delete empties") << "txtRate" << "2.5" << "Delete" << "年利率 空" << 0 << false;
 }
 
 void KeyboardAndReaderTest::refusedEditsAreAnnounced() {
@@ -119,6 +126,7 @@ void KeyboardAndReaderTest::refusedEditsAreAnnounced() {
     QFETCH(QString, action);
     QFETCH(QString, said);
     QFETCH(int, beeps);
+    QFETCH(bool, flashed);
     WindowDriver ui;
     ui.type(field, typed);
     ScreenReader reader;
@@ -136,6 +144,7 @@ void KeyboardAndReaderTest::refusedEditsAreAnnounced() {
     }
     QCOMPARE(ScreenReader::notifications(), QStringList{said});
     QCOMPARE(ui.services.beeps, beeps);
+    QCOMPARE(ui.field(field)->findChild<QWidget*>(QStringLiteral("refusalFlash")) != nullptr, flashed);
 }
 
 void KeyboardAndReaderTest::outcomesAreAnnounced_data() {
@@ -183,6 +192,30 @@ void KeyboardAndReaderTest::outcomesAreAnnounced() {
     if (fill == "none") {
         QTRY_COMPARE(ui.window.grab().toImage(), before);
     }
+}
+
+// Once as the results stop answering the inputs, not at each key after.
+void KeyboardAndReaderTest::staleResultsAreHeardOnce() {
+    WindowDriver ui;
+    ui.typeWorkedExample();
+    ui.click("Command1");
+    ScreenReader reader;
+    ui.type("txtNitsu", "50");
+    ui.chooseCurrency(QStringLiteral("ＥＵ・ユーロ"));
+    QCOMPARE(ScreenReader::notifications(), QStringList{"表示中の計算結果は、変更前の入力によるものです"});
+}
+
+// The desktop's other key for a context menu, beside the Menu key.
+void KeyboardAndReaderTest::shiftF10OpensTheFieldsMenu() {
+    WindowDriver ui;
+    ui.type("txtRate", "2.5");
+    QTest::keyClick(ui.field("txtRate"), Qt::Key_F10, Qt::ShiftModifier);
+    QMenu* menu = ui.field("txtRate")->findChild<QMenu*>();
+    QVERIFY(menu != nullptr);
+    QTRY_VERIFY(menu->isVisible());
+    QVERIFY(menu->findChild<QAction*>("edit-undo")->isEnabled());
+    QCOMPARE(ui.shown("txtRate"), QStringLiteral("2.5"));
+    menu->close();
 }
 
 void KeyboardAndReaderTest::aFieldIsAnnouncedBeforeItsCaretMoves() {

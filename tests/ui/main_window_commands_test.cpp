@@ -2,6 +2,8 @@
 
 #include <QtTest/QtTest>
 
+#include "ui/colours.h"
+#include "ui/contrast.h"
 #include "ui/flash.h"
 #include "window_driver.h"
 #include "ui/version_window.h"
@@ -15,6 +17,8 @@ private slots:
     void executeRejectsWithOneBeep_data();
     void executeRejectsWithOneBeep();
     void rangeRejectionKeepsResultsWithTheirUnit();
+    void resultsThatNoLongerAnswerAreMarked_data();
+    void resultsThatNoLongerAnswerAreMarked();
     void clearBeepsAlongItsChain_data();
     void clearBeepsAlongItsChain();
     void quitEndsTheProgramWithoutAsking();
@@ -188,6 +192,60 @@ void MainWindowCommandsTest::flashesAreAtMostThreeASecond() {
     WindowDriver other;
     other.click("Command1");
     QCOMPARE(other.window.findChildren<QWidget*>(QStringLiteral("refusalFlash")).size(), 1);
+}
+
+void MainWindowCommandsTest::resultsThatNoLongerAnswerAreMarked_data() {
+    // Steps after the worked example's run, apart by ";": "type:<field>=<keys>",
+    // "Backspace:<field>", "Delete:<field>", "currency:<entry>", "click:<button>".
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<QStringList>("shown");
+    const QStringList example{"8,333", "8,750", "962,500", "-37,500", "-3.75", "ドル", "ドル"};
+    QTest::newRow("nothing changed") << "" << false << example;
+    QTest::newRow("a field edited") << "type:txtNitsu=5" << true << example;
+    QTest::newRow("a field emptied by Delete") << "Delete:txtOwari" << true << example;
+    QTest::newRow("another currency chosen") << "currency:ＥＵ・ユーロ" << true << example;
+    QTest::newRow("a refused run") << "Delete:txtKaisi;type:txtKaisi=0;click:Command1" << true << example;
+    QTest::newRow("another currency, refused") << "currency:スイス・フラン;type:txtRate=000;click:Command1" << true
+                                               << example;
+    QTest::newRow("edited and put back") << "Backspace:txtYear;type:txtYear=1" << false << example;
+    QTest::newRow("the next run") << "type:txtNitsu=5;click:Command1" << false
+                                  << QStringList{"8,333", "8,756", "963,128", "-36,872", "-3.64", "ドル", "ドル"};
+    QTest::newRow("Clear") << "type:txtNitsu=5;click:Command2" << false << QStringList{"", "", "", "", "", "", ""};
+}
+
+// Results kept beside inputs they were not computed from are drawn grey and
+// described as such.
+void MainWindowCommandsTest::resultsThatNoLongerAnswerAreMarked() {
+    QFETCH(QString, steps);
+    QFETCH(bool, marked);
+    QFETCH(QStringList, shown);
+    WindowDriver ui;
+    ui.typeWorkedExample();
+    ui.click("Command1");
+    for (const QString& step : steps.split(u';', Qt::SkipEmptyParts)) {
+        const QString what = step.section(u':', 0, 0);
+        const QString target = step.section(u':', 1).section(u'=', 0, 0);
+        if (what == "type") {
+            ui.type(target, step.section(u'=', 1));
+        } else if (what == "Backspace" || what == "Delete") {
+            ui.field(target)->end(false);
+            ui.key(target, what == "Delete" ? Qt::Key_Delete : Qt::Key_Backspace);
+        } else if (what == "currency") {
+            ui.chooseCurrency(target);
+        } else {
+            ui.click(target);
+        }
+    }
+    QCOMPARE(ui.results(), shown);
+    for (const char* name : {"kaisi", "owari", "ennitenkan", "saeki", "rimawari", "tani1", "tani2"}) {
+        auto* box = ui.element<QLabel>(name);
+        QCOMPARE(box->palette().color(QPalette::WindowText),
+                 marked ? vantorel::ui::colour::kStaleGrey : vantorel::ui::colour::kBlack);
+        QCOMPARE(box->accessibleDescription().isEmpty(), !marked);
+    }
+    // Still readable on the boxes' cream, which no scheme changes.
+    QVERIFY(vantorel::ui::contrast(vantorel::ui::colour::kStaleGrey, vantorel::ui::colour::kCream) >= 4.5);
 }
 
 QTEST_MAIN(MainWindowCommandsTest)
