@@ -26,6 +26,12 @@ done
 [ -f "$prefix/share/man/man1/$exec_name.1.gz" ] || { echo "missing the manual page" >&2; exit 1; }
 gzip -t "$prefix/share/man/man1/$exec_name.1.gz"
 gzip -t "$prefix/share/man/ja/man1/$exec_name.1.gz" || { echo "missing the Japanese manual page" >&2; exit 1; }
+# The page the version window's link opens, where the program looks for it
+# (share/vantorel beside its bin), with the picture it shows.
+page="$prefix/bin/../share/vantorel/vantorel.html"
+grep -q '<title>Vantorel</title>' "$page" || { echo "missing the documentation page" >&2; exit 1; }
+grep -q '<table>' "$page" || { echo "the documentation page lost its tables" >&2; exit 1; }
+file "$prefix/share/vantorel/docs/screenshot.png" | grep -q 'PNG image' || { echo "missing the page's screenshot" >&2; exit 1; }
 
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 appstreamcli validate --no-net --pedantic "$metainfo"

@@ -25,6 +25,7 @@ for path in ./usr/bin/vantorel "./usr/share/applications/$id.desktop" \
 done
 for path in ./usr/share/doc/vantorel/copyright ./usr/share/doc/vantorel/changelog.Debian.gz \
             ./usr/share/man/man1/vantorel.1.gz ./usr/share/man/ja/man1/vantorel.1.gz \
+            ./usr/share/vantorel/vantorel.html ./usr/share/vantorel/docs/screenshot.png \
             "./usr/share/metainfo/$id.metainfo.xml"; do
   grep -q " $path\$" <<<"$contents" || { echo "the package lacks $path" >&2; exit 1; }
 done

@@ -1,6 +1,6 @@
 #include "ui/desktop_services.h"
 
-#include <QtGui/QDesktopServices>
+#include <QtCore/QProcess>
 #include <QtGui/QGuiApplication>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
@@ -84,8 +84,29 @@ void SystemDesktopServices::keepAboveOthers(QWidget& window) {
     }
 }
 
-bool SystemDesktopServices::openWebPage(const QUrl& url) {
-    return QDesktopServices::openUrl(url);
+void SystemDesktopServices::openWebPage(const QUrl& url, std::function<void()> failed) {
+    // xdg-open is what QDesktopServices starts too, but detached, so its
+    // answer is lost: with no browser installed it ends with status 3 and
+    // nothing else happens. Watched here, its answer reaches the user. The
+    // address is one argument, never read by a shell.
+    auto* opener = new QProcess;
+    QObject::connect(opener, &QProcess::finished, opener, [opener, failed](int status, QProcess::ExitStatus exit) {
+        if (status != 0 || exit != QProcess::NormalExit) {
+            failed();
+        }
+        opener->deleteLater();
+    });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, failed](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            failed();
+            opener->deleteLater();
+        }
+    });
+    // Its output is the desktop's business; a browser it starts outlives it
+    // and this program alike.
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    opener->start(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
 }
 
 void SystemDesktopServices::endProgram() {

@@ -6,6 +6,7 @@
 
 #include <QtCore/QUrl>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -17,12 +18,13 @@ public:
     virtual ~DesktopServices() = default;
 
     // The sound of a refusal; the flash and the spoken words that go with it
-    // are the window's own (refusal.h).
+    // are the window's own.
     virtual void beep() = 0;
     // Keeps `window` above every other window, where the desktop allows it.
     virtual void keepAboveOthers(QWidget& window) = 0;
-    // Opens `url` in the user's browser; false when no browser could be started.
-    virtual bool openWebPage(const QUrl& url) = 0;
+    // Opens `url` in the user's browser. `failed` runs once it is known that
+    // none could be started: at once, or when the desktop's opener gives up.
+    virtual void openWebPage(const QUrl& url, std::function<void()> failed) = 0;
     // Ends the whole program at once: no further events run and no window is
     // asked whether it may close.
     virtual void endProgram() = 0;
@@ -30,7 +32,7 @@ public:
 
 // The real desktop: the X server's bell (the desktop's bell settings apply),
 // or the sound theme's "bell" where the platform has none (Wayland); the
-// stays-on-top hint; the desktop's default browser.
+// stays-on-top hint; the desktop's default browser, through xdg-open.
 class SystemDesktopServices final : public DesktopServices {
 public:
     SystemDesktopServices();
@@ -40,7 +42,7 @@ public:
 
     void beep() override;
     void keepAboveOthers(QWidget& window) override;
-    bool openWebPage(const QUrl& url) override;
+    void openWebPage(const QUrl& url, std::function<void()> failed) override;
     void endProgram() override;
 
 private:

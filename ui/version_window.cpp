@@ -1,16 +1,20 @@
 #include "ui/version_window.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtWidgets/QPushButton>
 
+#include "ui/announcer.h"
 #include "ui/artwork.h"
 #include "ui/desktop_services.h"
+#include "ui/flash.h"
 #include "ui/fixed_size.h"
 #include "ui/fonts.h"
 #include "ui/widgets.h"
 
 namespace vantorel::ui {
 
-const char kHomePage[] = VANTOREL_HOME_PAGE;
 const char kCopyrightNotice[] = "Copyright © 2026 Vantorel";
 const char kVersionText[] = "Ver " VANTOREL_VERSION;
 
@@ -21,7 +25,24 @@ constexpr qreal kLinkPoints = 9.75;
 // is fixed too, so the version text fits its box whatever the desktop's font.
 const LabelStyle kPlainOnGrey{colour::kGrey, colour::kBlack, kInterfacePoints};
 
+// Empty unless a packager built the program with an address of its own.
+constexpr char kGivenHomePage[] = VANTOREL_HOME_PAGE;
+// Where the documentation page lies from the program's own folder.
+constexpr char kDocumentationFromProgram[] = "../share/vantorel/vantorel.html";
+
 }  // namespace
+
+QUrl homePageAddress() {
+    if (kGivenHomePage[0] != '\0') {
+        return QUrl(QString::fromUtf8(kGivenHomePage));
+    }
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    return QUrl::fromLocalFile(QDir::cleanPath(programFolder.absoluteFilePath(QLatin1String(kDocumentationFromProgram))));
+}
+
+QString shownAddress(const QUrl& address) {
+    return address.isLocalFile() ? address.toLocalFile() : address.toString();
+}
 
 VersionWindow::VersionWindow(DesktopServices& services, QWidget* parent)
     : QDialog(parent), services_(services) {
@@ -49,14 +70,23 @@ VersionWindow::VersionWindow(DesktopServices& services, QWidget* parent)
     new Line(background, QStringLiteral("Line2"), {120, 1095}, {5880, 1095}, QPalette::Light);
 
     auto* linkFrame = new Frame(background, QStringLiteral("Frame1"), {840, 1200, 3615, 495}, colour::kGrey);
-    homePageLink_ = new Label(linkFrame, QStringLiteral("Label1"), {480, 120, 2895, 255}, QString::fromUtf8(kHomePage),
+    const QString address = shownAddress(homePageAddress());
+    homePageLink_ = new Label(linkFrame, QStringLiteral("Label1"), {480, 120, 2895, 255}, address,
                        {colour::kGrey, colour::kLinkBlue, kLinkPoints});
     QFont underlined = homePageLink_->font();
     underlined.setUnderline(true);
     homePageLink_->setFont(underlined);
+    // A long path (a build folder's) is shortened in the middle with an
+    // ellipsis, never cut; the whole address is the tooltip and the name
+    // assistive technology reads.
+    homePageLink_->setText(QFontMetrics(underlined).elidedText(address, Qt::ElideMiddle,
+                                                               homePageLink_->contentsRect().width()));
+    homePageLink_->setToolTip(address);
+    homePageLink_->setAccessibleName(address);
     homePageLink_->setCursor(handCursor());
     homePageLink_->makeLink();
-    homePageLink_->setAccessibleDescription(QStringLiteral("ホームページを開きます"));
+    homePageLink_->setAccessibleDescription(kGivenHomePage[0] != '\0' ? QStringLiteral("ホームページを開きます")
+                                                                     : QStringLiteral("説明書を開きます"));
 
     okButton_ = makeButton(background, QStringLiteral("Command1"), {4680, 1280, 1095, 375}, QStringLiteral("OK"),
                           kInterfacePoints);
@@ -67,6 +97,9 @@ VersionWindow::VersionWindow(DesktopServices& services, QWidget* parent)
     connect(homePageLink_, &Label::mouseMoved, this, &VersionWindow::onLinkHovered);
     connect(homePageLink_, &Label::clicked, this, &VersionWindow::openHomePage);
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+
+    announcer_ = new Announcer(background);
+    flash_ = new RefusalFlash(this);
 
     okButton_->setFocus(Qt::TabFocusReason);
     keepAboveOthers();
@@ -85,9 +118,17 @@ void VersionWindow::onLinkHovered() {
 }
 
 void VersionWindow::openHomePage() {
-    if (!services_.openWebPage(QUrl(QString::fromUtf8(kHomePage)))) {
-        services_.beep();
-    }
+    services_.openWebPage(homePageAddress(), [window = QPointer<VersionWindow>(this)] {
+        if (window) {
+            window->refuseOpening();
+        }
+    });
+}
+
+void VersionWindow::refuseOpening() {
+    services_.beep();
+    flash_->flash(*homePageLink_);
+    announcer_->announce(QStringLiteral("ブラウザーを起動できませんでした"));
 }
 
 }  // namespace vantorel::ui

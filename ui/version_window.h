@@ -2,23 +2,31 @@
 
 // The version window: icon, title banner, version, copyright notice and a
 // link to the home page. It stays above all other windows. Opened with
-// open(), it is modal to the window that opens it, its parent; OK accepts
-// it, Escape and its close box reject it, and either way `finished` tells
-// the parent it is gone.
+// open(), it is modal to the window that opens it, its parent, which Qt
+// blocks meanwhile; OK accepts it, Escape and its close box reject it.
 
+#include <QtCore/QUrl>
 #include <QtWidgets/QDialog>
 
 class QPushButton;
 
 namespace vantorel::ui {
 
+class Announcer;
 class DesktopServices;
 class Label;
+class RefusalFlash;
 
-// Defined with the build's version and home page, in version_window.cpp only.
-extern const char kHomePage[];
+// Defined with the build's version, in version_window.cpp only.
 extern const char kCopyrightNotice[];
 extern const char kVersionText[];
+
+// The link's address: the home page a packager gave the build, or else the
+// program's own documentation, installed with it in share/vantorel of the
+// same prefix (and made there in a build tree too).
+QUrl homePageAddress();
+// The address as the link shows it: a page on this computer by its path.
+QString shownAddress(const QUrl& address);
 
 class VersionWindow : public QDialog {
     Q_OBJECT
@@ -31,7 +39,12 @@ private:
     void onLinkHovered();
     void openHomePage();
 
+    // No browser could be started: the beep, a flash of the link and a sentence.
+    void refuseOpening();
+
     DesktopServices& services_;
+    Announcer* announcer_ = nullptr;
+    RefusalFlash* flash_ = nullptr;
     Label* homePageLink_ = nullptr;
     QPushButton* okButton_ = nullptr;
 };

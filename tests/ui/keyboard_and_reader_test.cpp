@@ -411,7 +411,12 @@ void KeyboardAndReaderTest::linkClicksThroughItsAction() {
     QVERIFY(link->actionInterface() != nullptr);
     QVERIFY(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(ui.services.openedPages, QList<QUrl>{QUrl(QString::fromUtf8(vantorel::ui::kHomePage))});
+    QCOMPARE(ui.services.openedPages, QList<QUrl>{vantorel::ui::homePageAddress()});
+    // With no browser to start, the reason is heard.
+    ui.services.browserAvailable = false;
+    ScreenReader reader;
+    link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(ScreenReader::notifications(), QStringList{"ブラウザーを起動できませんでした"});
 }
 
 void KeyboardAndReaderTest::currencyListSaysWhatIsChosen() {

@@ -17,9 +17,11 @@ public:
         keptAbove << &window;
         window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
-    bool openWebPage(const QUrl& url) override {
+    void openWebPage(const QUrl& url, std::function<void()> failed) override {
         openedPages << url;
-        return browserAvailable;
+        if (!browserAvailable) {
+            failed();
+        }
     }
     void endProgram() override { ++endRequests; }
 

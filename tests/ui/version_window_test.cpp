@@ -19,7 +19,8 @@ private slots:
     void theLinkWorksFromTheKeyboard();
     void linkTurnsRedUnderThePointerAndBlueOnTheFrame();
     void everyLinkClickOpensTheHomePage();
-    void aFailedOpeningBeeps();
+    void theLinkLeadsToThePageInstalledWithTheProgram();
+    void aFailedOpeningIsSeenAndHeard();
 
 private:
     static VersionWindow* open(WindowDriver& ui) {
@@ -62,7 +63,6 @@ void VersionWindowTest::opensAboveOthersWithTheMainWindowDisabled() {
     QCOMPARE(form->windowTitle(), QStringLiteral("バージョン情報"));
     QCOMPARE(form->size(), QSize(401, 120));  // 6015 x 1800 twips
     QCOMPARE(form->findChild<QLabel*>("Label3")->text(), QStringLiteral("Ver 1.02"));
-    QCOMPARE(form->findChild<QLabel*>("Label1")->text(), QString::fromUtf8(vantorel::ui::kHomePage));
     QCOMPARE(form->findChild<QLabel*>("Label1")->cursor().hotSpot(), QPoint(13, 9));
 }
 
@@ -121,7 +121,7 @@ void VersionWindowTest::theLinkWorksFromTheKeyboard() {
     QTest::keyClick(link, Qt::Key_Return);
     QTest::keyClick(link, Qt::Key_Space);
     QTest::keyClick(link, Qt::Key_Enter, Qt::KeypadModifier);
-    const QUrl home(QString::fromUtf8(vantorel::ui::kHomePage));
+    const QUrl home = vantorel::ui::homePageAddress();
     QCOMPARE(ui.services.openedPages, (QList<QUrl>{home, home, home}));
     QVERIFY(!form.isNull() && form->isVisible());
     QTest::keyClick(link, Qt::Key_Tab);
@@ -150,18 +150,41 @@ void VersionWindowTest::everyLinkClickOpensTheHomePage() {
     auto* link = form->findChild<QLabel*>("Label1");
     QTest::mouseClick(link, Qt::LeftButton);
     QTest::mouseClick(link, Qt::LeftButton);
-    const QUrl home(QString::fromUtf8(vantorel::ui::kHomePage));
+    const QUrl home = vantorel::ui::homePageAddress();
     QCOMPARE(ui.services.openedPages, (QList<QUrl>{home, home}));
     QVERIFY(form->isVisible());
     QCOMPARE(ui.services.beeps, 0);
 }
 
-void VersionWindowTest::aFailedOpeningBeeps() {
+// Built without a home page of its own, the program links to its
+// documentation, in share/vantorel beside its bin folder; the link shows it
+// whole, or shortened in the middle, never cut.
+void VersionWindowTest::theLinkLeadsToThePageInstalledWithTheProgram() {
+    const QUrl address = vantorel::ui::homePageAddress();
+    QVERIFY(address.isLocalFile());
+    const QString expected = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/vantorel/vantorel.html");
+    QCOMPARE(address.toLocalFile(), expected);
+    QCOMPARE(vantorel::ui::shownAddress(address), expected);
+    QCOMPARE(vantorel::ui::shownAddress(QUrl("https://example.org/vantorel/")), QStringLiteral("https://example.org/vantorel/"));
+
+    WindowDriver ui;
+    VersionWindow* form = open(ui);
+    auto* link = form->findChild<QLabel*>("Label1");
+    QCOMPARE(link->toolTip(), expected);
+    QCOMPARE(link->accessibleName(), expected);
+    QVERIFY(link->text() == expected || (link->text().contains(QChar(0x2026)) && link->text().endsWith("vantorel.html")));
+    QVERIFY(link->fontMetrics().horizontalAdvance(link->text()) <= link->contentsRect().width());
+}
+
+void VersionWindowTest::aFailedOpeningIsSeenAndHeard() {
     WindowDriver ui;
     ui.services.browserAvailable = false;
     VersionWindow* form = open(ui);
-    QTest::mouseClick(form->findChild<QLabel*>("Label1"), Qt::LeftButton);
+    auto* link = form->findChild<QLabel*>("Label1");
+    QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(ui.services.beeps, 1);
+    QVERIFY(link->findChild<QWidget*>("refusalFlash") != nullptr);
+    QVERIFY(form->isVisible());
 }
 
 QTEST_MAIN(VersionWindowTest)
