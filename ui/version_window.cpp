@@ -3,6 +3,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
+#include <QtGui/QWindow>
 #include <QtWidgets/QPushButton>
 
 #include "ui/announcer.h"
@@ -103,6 +104,38 @@ VersionWindow::VersionWindow(DesktopServices& services, QWidget* parent)
 
     okButton_->setFocus(Qt::TabFocusReason);
     keepAboveOthers();
+}
+
+// The window blocks the main window, so it never goes out of sight alone: a
+// minimize box some desktops draw regardless (Qt's own title bar on Wayland),
+// or a window manager's menu, would leave a disabled main window with nothing
+// on screen to close. It comes straight back. Wayland has no request that
+// undoes a minimize, and Qt 6.4 there tells the widget nothing of it (only
+// the window's own state changes, and the next configure says "normal" while
+// the compositor keeps the window hidden): so the window's state is watched,
+// and the window shown afresh, as a new window over the main one.
+void VersionWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!minimizeWatch_) {
+        minimizeWatch_ = connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+            if (state == Qt::WindowMinimized) {
+                QMetaObject::invokeMethod(this, &VersionWindow::comeBackFromMinimized, Qt::QueuedConnection);
+            }
+        });
+    }
+}
+
+void VersionWindow::comeBackFromMinimized() {
+    QWidget* focused = focusWidget();
+    hide();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    windowHandle()->setWindowStates(windowHandle()->windowStates() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    if (focused != nullptr) {
+        focused->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void VersionWindow::keepAboveOthers() {

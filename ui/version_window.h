@@ -33,8 +33,12 @@ class VersionWindow : public QDialog {
 public:
     VersionWindow(DesktopServices& services, QWidget* parent);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void keepAboveOthers();
+    void comeBackFromMinimized();
     void onLinkFrameHovered();
     void onLinkHovered();
     void openHomePage();
@@ -47,6 +51,7 @@ private:
     RefusalFlash* flash_ = nullptr;
     Label* homePageLink_ = nullptr;
     QPushButton* okButton_ = nullptr;
+    QMetaObject::Connection minimizeWatch_;
 };
 
 }  // namespace vantorel::ui

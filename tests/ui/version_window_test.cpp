@@ -21,6 +21,7 @@ private slots:
     void everyLinkClickOpensTheHomePage();
     void theLinkLeadsToThePageInstalledWithTheProgram();
     void aFailedOpeningIsSeenAndHeard();
+    void minimizedItComesStraightBack();
 
 private:
     static VersionWindow* open(WindowDriver& ui) {
@@ -185,6 +186,21 @@ void VersionWindowTest::aFailedOpeningIsSeenAndHeard() {
     QCOMPARE(ui.services.beeps, 1);
     QVERIFY(link->findChild<QWidget*>("refusalFlash") != nullptr);
     QVERIFY(form->isVisible());
+}
+
+// Never out of sight alone while the main window waits for it.
+void VersionWindowTest::minimizedItComesStraightBack() {
+    WindowDriver ui;
+    QPointer<VersionWindow> form = open(ui);
+    QSignalSpy shown(form->windowHandle(), &QWindow::visibleChanged);
+    form->windowHandle()->setWindowState(Qt::WindowMinimized);  // as a title bar's minimize box asks
+    QTRY_COMPARE(shown.size(), 2);  // hidden and shown again: a new window
+    QVERIFY(!(form->windowHandle()->windowStates() & Qt::WindowMinimized));
+    QVERIFY(form->isVisible());
+    QVERIFY(!ui.element("Command2")->isEnabled());
+    QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    QTRY_VERIFY(form.isNull());
+    QVERIFY(ui.element("Command2")->isEnabled());
 }
 
 QTEST_MAIN(VersionWindowTest)

@@ -101,6 +101,16 @@ void WaylandSmokeTest::runsAndOpensTheVersionWindow() {
     QVERIFY(QTest::qWaitForWindowExposed(form));
     QVERIFY(!(form->windowHandle()->flags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(!ui.element("Command2")->isEnabled());
+    // Transient for the main window, so that the compositor may place it over it.
+    QCOMPARE(form->windowHandle()->transientParent(), ui.window.windowHandle());
+    // The minimize box of Qt's title bar: the window comes back as a new one.
+    QSignalSpy shown(form->windowHandle(), &QWindow::visibleChanged);
+    form->windowHandle()->setWindowState(Qt::WindowMinimized);
+    QTRY_COMPARE(shown.size(), 2);  // hidden and shown again: a new window
+    QVERIFY(!(form->windowHandle()->windowStates() & Qt::WindowMinimized));
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QCOMPARE(form->windowHandle()->transientParent(), ui.window.windowHandle());
+    QVERIFY(!ui.element("Command2")->isEnabled());
     QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
     QTRY_VERIFY(form.isNull());
     QVERIFY(ui.element("Command2")->isEnabled());
