@@ -66,6 +66,41 @@ QMenu* openContextMenu(QWidget* widget) {
     return menu;
 }
 
+// The application's palette and font as a test found them, put back however
+// the test ends.
+struct DesktopLookGuard {
+    DesktopLookGuard() = default;
+    DesktopLookGuard(const DesktopLookGuard&) = delete;
+    DesktopLookGuard& operator=(const DesktopLookGuard&) = delete;
+    ~DesktopLookGuard() {
+        QApplication::setPalette(palette);
+        QApplication::setFont(font);
+    }
+    const QPalette palette = QApplication::palette();
+    const QFont font = QApplication::font();
+};
+
+// One rule for the entry controls: the currency list is drawn as the fields are.
+void expectListDrawnAsFields(WindowDriver& ui) {
+    const QPalette list = ui.element("Combo1")->palette(), field = ui.field("txtMoney")->palette();
+    QCOMPARE(list.color(QPalette::Active, QPalette::Button), field.color(QPalette::Active, QPalette::Base));
+    QCOMPARE(list.color(QPalette::Active, QPalette::ButtonText), field.color(QPalette::Active, QPalette::Text));
+}
+
+// The darkest ink drawn in a result box, against the box's cream.
+double resultInkContrast(QWidget* box) {
+    const QImage drawn = box->grab().toImage();
+    QColor darkest = Qt::white;
+    for (int y = 2; y < drawn.height() - 2; ++y) {
+        for (int x = 2; x < drawn.width() - 2; ++x) {
+            if (luminance(drawn.pixelColor(x, y)) < luminance(darkest)) {
+                darkest = drawn.pixelColor(x, y);
+            }
+        }
+    }
+    return contrast(darkest, QColor(0xFF, 0xFF, 0xC0));
+}
+
 QAction* actionNamed(QMenu* menu, const QString& name) {
     return menu == nullptr ? nullptr : menu->findChild<QAction*>(name);
 }
@@ -111,7 +146,7 @@ void DesktopSetupsTest::initTestCase() {
 // captions and link (red, blue) are exempt.
 void DesktopSetupsTest::everyTextReadsOnADarkScheme() {
     const bool fromDesktop = qEnvironmentVariable("QT_QPA_PLATFORMTHEME") == QLatin1String("qt6ct");
-    const QPalette before = QApplication::palette();
+    const DesktopLookGuard restore;
     if (!fromDesktop) {
         QApplication::setPalette(darkScheme());
     }
@@ -153,24 +188,20 @@ void DesktopSetupsTest::everyTextReadsOnADarkScheme() {
                                                              .arg(contrast(fg, bg), 0, 'f', 2)));
         }
         QVERIFY(checked > 30);
-        // One rule for the entry controls: the list is drawn as the fields are.
-        const QPalette list = ui.element("Combo1")->palette(), field = ui.field("txtMoney")->palette();
-        QCOMPARE(list.color(QPalette::Active, QPalette::Button), field.color(QPalette::Active, QPalette::Base));
-        QCOMPARE(list.color(QPalette::Active, QPalette::ButtonText), field.color(QPalette::Active, QPalette::Text));
-
-        // And what is drawn: the darkest ink in a result box against its cream.
-        const QImage box = ui.element("ennitenkan")->grab().toImage();
-        QColor darkest = Qt::white;
-        for (int y = 2; y < box.height() - 2; ++y) {
-            for (int x = 2; x < box.width() - 2; ++x) {
-                if (luminance(box.pixelColor(x, y)) < luminance(darkest)) {
-                    darkest = box.pixelColor(x, y);
-                }
-            }
+        expectListDrawnAsFields(ui);
+        if (QTest::currentTestFailed()) {
+            return;
         }
-        QVERIFY2(contrast(darkest, QColor(0xFF, 0xFF, 0xC0)) >= 4.5, qPrintable(darkest.name()));
+        // And what is drawn: the darkest ink in a result box against its cream,
+        // current and marked as answering other inputs.
+        const double current = resultInkContrast(ui.element("ennitenkan"));
+        QVERIFY2(current >= 4.5, qPrintable(QString::number(current)));
+        form->close();
+        QTRY_VERIFY(ui.window.versionWindow() == nullptr);
+        ui.type("txtNitsu", "5");
+        const double marked = resultInkContrast(ui.element("ennitenkan"));
+        QVERIFY2(marked >= 4.5 && marked < current, qPrintable(QString::number(marked)));
     }
-    QApplication::setPalette(before);
 }
 
 void DesktopSetupsTest::versionTextsFitWhateverTheDesktopFont_data() {
@@ -182,8 +213,8 @@ void DesktopSetupsTest::versionTextsFitWhateverTheDesktopFont_data() {
 
 void DesktopSetupsTest::versionTextsFitWhateverTheDesktopFont() {
     QFETCH(qreal, points);
-    const QFont before = QApplication::font();
-    QFont desktop = before;
+    const DesktopLookGuard restore;
+    QFont desktop = restore.font;
     desktop.setPointSizeF(points);
     QApplication::setFont(desktop);
     {
@@ -201,7 +232,6 @@ void DesktopSetupsTest::versionTextsFitWhateverTheDesktopFont() {
         QVERIFY(ok->sizeHint().width() <= ok->width() + 8 && QFontMetrics(ok->font()).height() < ok->height());
         QVERIFY(QFontMetrics(ok->font()).horizontalAdvance(ok->text()) < ok->width() - 8);
     }
-    QApplication::setFont(before);
 }
 
 void DesktopSetupsTest::entryMenuIsJapaneseWithoutDeadShortcuts() {
@@ -351,15 +381,13 @@ void DesktopSetupsTest::clearLeavesNothingToUndo() {
 
 // A desktop that turns dark while the program runs: the list goes with the fields.
 void DesktopSetupsTest::currencyListFollowsASchemeChange() {
-    const QPalette before = QApplication::palette();
+    const DesktopLookGuard restore;
     WindowDriver ui;
     QApplication::setPalette(darkScheme());
     QCoreApplication::processEvents();
-    const QPalette list = ui.element("Combo1")->palette(), field = ui.field("txtMoney")->palette();
-    QCOMPARE(list.color(QPalette::Active, QPalette::Button), darkScheme().color(QPalette::Active, QPalette::Base));
-    QCOMPARE(list.color(QPalette::Active, QPalette::Button), field.color(QPalette::Active, QPalette::Base));
-    QCOMPARE(list.color(QPalette::Active, QPalette::ButtonText), field.color(QPalette::Active, QPalette::Text));
-    QApplication::setPalette(before);
+    QCOMPARE(ui.element("Combo1")->palette().color(QPalette::Active, QPalette::Button),
+             darkScheme().color(QPalette::Active, QPalette::Base));
+    expectListDrawnAsFields(ui);
 }
 
 // Thousands of runs and clears neither keep history nor grow the process.

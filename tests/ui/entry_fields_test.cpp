@@ -12,6 +12,7 @@
 
 #include "core/mask.h"
 #include "core/simulation.h"
+#include "ui/entry_field.h"
 #include "ui/version_window.h"
 #include "window_driver.h"
 
@@ -443,17 +444,18 @@ void EntryFieldsTest::fieldRefusesWhatBypassesItsRules() {
     // A key whose text carries a backspace character inserts no control character.
     QTest::sendKeyEvent(QTest::Click, money, Qt::Key_unknown, QStringLiteral("3\b4"), Qt::NoModifier);
     QCOMPARE(money->text(), QStringLiteral("1,234"));
-    // A refused key leaves the caret and the undo history where they were.
-    QLineEdit* years = ui.field("txtYear");
+    // A refused key leaves the caret and the undo history where they were:
+    // the first undo still takes back the last digit typed.
+    auto* years = ui.element<vantorel::ui::EntryField>("txtYear");
     ui.type("txtYear", "12");
     years->setCursorPosition(1);
-    const bool undoBefore = years->isUndoAvailable();
     for (const char* refused : {"3", "a"}) {
         QTest::keyClick(years, refused[0]);
         QCOMPARE(years->text(), QStringLiteral("12"));
         QCOMPARE(years->cursorPosition(), 1);
-        QCOMPARE(years->isUndoAvailable(), undoBefore);
     }
+    years->undoEdit();
+    QCOMPARE(years->text(), QStringLiteral("1"));
 }
 
 void EntryFieldsTest::tabbingInSelectsAndShowsACaret() {

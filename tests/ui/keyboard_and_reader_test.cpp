@@ -4,9 +4,6 @@
 
 #include <QtGui/QAccessible>
 #include <QtGui/QClipboard>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 #include <QtTest/QtTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QMenu>
@@ -38,18 +35,15 @@ void listen(QAccessibleEvent* event) {
     }
 }
 
-// A screen reader listening for the length of one test: Qt's accessibility
-// switched on as its desktop bridge does when one starts.
+// A screen reader listening for the length of one test. Qt's accessibility
+// is on for the whole program, as on a desktop whose accessibility bus is up
+// (the test runs in such a session); this hears what it tells the bus.
 struct ScreenReader {
     ScreenReader() {
         heard.clear();
         QAccessible::installUpdateHandler(listen);
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(true);
     }
-    ~ScreenReader() {
-        QGuiApplicationPrivate::platformIntegration()->accessibility()->setActive(false);
-        QAccessible::installUpdateHandler(nullptr);
-    }
+    ~ScreenReader() { QAccessible::installUpdateHandler(nullptr); }
     static QStringList notifications() {
         QStringList said;
         for (const Heard& h : heard) {
@@ -67,6 +61,7 @@ struct ScreenReader {
 class KeyboardAndReaderTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void panelsAreNamedGroups();
     void outcomesAreAnnounced_data();
     void outcomesAreAnnounced();
@@ -590,6 +585,11 @@ void KeyboardAndReaderTest::clearIsHeardAsItSounds() {
     QCOMPARE(ui.services.beeps, 5);
     QCOMPARE(ScreenReader::notifications(), QStringList{QStringLiteral("消去するものがありません")});
     QCOMPARE(ui.shown("tani1"), QString());
+}
+
+void KeyboardAndReaderTest::initTestCase() {
+    // The bridge switches it on once it has reached the accessibility bus.
+    QTRY_VERIFY2(QAccessible::isActive(), "run in a desktop session with the accessibility bus up (desktop_session.sh)");
 }
 
 QTEST_MAIN(KeyboardAndReaderTest)

@@ -99,11 +99,19 @@ void MainWindowLayoutTest::showsTheDesignTexts() {
     QFETCH(QString, tooltip);
     WindowDriver ui;
     QWidget* element = ui.element(name);
+    // Every element shows its caption, or none: a panel or a field that shows
+    // text of its own fails here.
+    QString shown;
     if (auto* label = qobject_cast<QLabel*>(element)) {
-        QCOMPARE(label->text(), caption);
+        shown = label->text();
     } else if (auto* button = qobject_cast<QPushButton*>(element)) {
-        QCOMPARE(button->text(), caption);
+        shown = button->text();
+    } else if (auto* field = qobject_cast<QLineEdit*>(element)) {
+        shown = field->text();
+    } else {
+        QVERIFY2(caption.isEmpty(), "an element of a kind that shows no text, given a caption");
     }
+    QCOMPARE(shown, caption);
     QCOMPARE(element->toolTip(), tooltip);
 }
 

@@ -27,7 +27,9 @@ private:
     static VersionWindow* open(WindowDriver& ui) {
         // As a person does, once the main window is up; a window manager may
         // otherwise take the version window before the window it belongs to.
-        (void)QTest::qWaitForWindowExposed(&ui.window);
+        if (!QTest::qWaitForWindowExposed(&ui.window)) {
+            qFatal("the main window was never shown");
+        }
         ui.openVersionWindow();
         return ui.window.versionWindow();
     }

@@ -58,7 +58,9 @@ public:
     // event loop turns.
     VersionWindow* openVersionWindow() {
         window.findChild<QAction*>("Info")->trigger();
-        (void)QTest::qWaitFor([this] { return window.versionWindow() != nullptr; });
+        if (!QTest::qWaitFor([this] { return window.versionWindow() != nullptr; })) {
+            qFatal("the version window did not open");
+        }
         return window.versionWindow();
     }
     void click(const QString& buttonName) { QTest::mouseClick(element<QPushButton>(buttonName), Qt::LeftButton); }
