@@ -10,7 +10,7 @@ pid=$!
 trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true' EXIT
 
 sizes=
-for _ in $(seq 100); do
+for _ in $(seq 600); do  # up to a minute: a sanitized build starts slowly on a busy machine
   for window in $(xwininfo -root -tree | awk '/"Vantorel"/ { print $1 }'); do
     sizes=$(xprop -len 4000000 -id "$window" _NET_WM_ICON 2>/dev/null | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -dc '0-9x \n' || true)
     [ -n "$sizes" ] && break 2

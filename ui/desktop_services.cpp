@@ -8,6 +8,8 @@
 #include <canberra.h>
 #include <dlfcn.h>
 
+#include "ui/platform.h"
+
 namespace vantorel::ui {
 
 // The desktop's sound theme, through libcanberra. It is needed only where the
@@ -53,7 +55,7 @@ namespace {
 // with the system-bell protocol in later Qt; re-check when raising this bound.
 bool platformHasBell() {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    return !onWayland();
 #else
     return true;
 #endif

@@ -1,12 +1,11 @@
 #include "ui/fixed_size.h"
 
-#include <QtGui/QGuiApplication>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QWidget>
 
-namespace vantorel::ui {
+#include "ui/platform.h"
 
-namespace {
+namespace vantorel::ui {
 
 // Qt 6.4's own Wayland title bar (drawn by the program on weston and GNOME)
 // has a maximize box whatever the window's flags say. Pressing it has the
@@ -16,12 +15,6 @@ namespace {
 // screen. So on Wayland the window sets no limits of its own. Re-check on Qt
 // 6.5 and later, whose title bar may leave the box out for a window of fixed
 // size.
-bool onWayland() {
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
-
-}  // namespace
-
 void keepFixedSize(QWidget& window, QSize size) {
     if (onWayland()) {
         if (!size.isValid()) {

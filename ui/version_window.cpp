@@ -10,6 +10,7 @@
 #include "ui/artwork.h"
 #include "ui/desktop_services.h"
 #include "ui/flash.h"
+#include "ui/platform.h"
 #include "ui/fixed_size.h"
 #include "ui/fonts.h"
 #include "ui/widgets.h"
@@ -108,15 +109,25 @@ VersionWindow::VersionWindow(DesktopServices& services, QWidget* parent)
 
 // The window blocks the main window, so it never goes out of sight alone: a
 // minimize box some desktops draw regardless (Qt's own title bar on Wayland),
-// or a window manager's menu, would leave a disabled main window with nothing
-// on screen to close. It comes straight back. Wayland has no request that
-// undoes a minimize, and Qt 6.4 there tells the widget nothing of it (only
-// the window's own state changes, and the next configure says "normal" while
-// the compositor keeps the window hidden): so the window's state is watched,
-// and the window shown afresh, as a new window over the main one.
+// or a window manager's keys, would leave a disabled main window with nothing
+// on screen to close. It comes straight back.
+//
+// On X11 the window manager minimizes and says so; the window is then shown
+// normal again, which the manager honours. Elsewhere (Wayland) there is no
+// request that undoes a minimize, and Qt 6.4 tells the widget nothing of it
+// (only the window's own state changes, and the next configure says "normal"
+// while the compositor keeps the window hidden): so the window's state is
+// watched, and the window shown afresh, as a new window over the main one.
+void VersionWindow::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (onX11() && event->type() == QEvent::WindowStateChange && isMinimized()) {
+        QMetaObject::invokeMethod(this, [this] { showNormal(); activateWindow(); }, Qt::QueuedConnection);
+    }
+}
+
 void VersionWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!minimizeWatch_) {
+    if (!onX11() && !minimizeWatch_) {
         minimizeWatch_ = connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
             if (state == Qt::WindowMinimized) {
                 QMetaObject::invokeMethod(this, &VersionWindow::comeBackFromMinimized, Qt::QueuedConnection);

@@ -34,6 +34,7 @@ public:
     VersionWindow(DesktopServices& services, QWidget* parent);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
