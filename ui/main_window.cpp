@@ -200,9 +200,9 @@ void MainWindow::copyResults() {
         return caption + u'\t' + value + u'\t' + unit + u'\n';
     };
     const SimulationInput& run = *shownRun_;
-    QString copied = QStringLiteral("通貨名\t") + textOf(run.currencyName) + u'\n';
+    QString copied = QString::fromUtf8(kCurrencyCaption) + u'\t' + textOf(run.currencyName) + u'\n';
     for (const EntryFieldRow& row : kEntryFields) {
-        copied += line(QString::fromUtf8(row.copyCaption), textOf(run.*row.input), QString::fromUtf8(row.unit));
+        copied += line(copyCaption(row), textOf(run.*row.input), QString::fromUtf8(row.unit));
     }
     for (std::size_t i = 0; i < kResults.size(); ++i) {
         const QString value = resultBoxes_[i]->text();

@@ -87,8 +87,8 @@ private:
 
     QAction* versionMenuItem_ = nullptr;
     ChoiceList* currencyList_ = nullptr;
-    std::array<EntryField*, kEntryFields.size()> entryFields_{};  // in the table's order
-    std::array<ResultBox*, kResults.size()> resultBoxes_{};       // in the table's order
+    std::array<EntryField*, kEntryFieldCount> entryFields_{};  // in the table's order
+    std::array<ResultBox*, kResultCount> resultBoxes_{};       // in the table's order
     ResultBox* startUnitBox_ = nullptr;
     ResultBox* endUnitBox_ = nullptr;
     QPushButton* executeButton_ = nullptr;

@@ -109,16 +109,19 @@ void MainWindow::buildInputPanel(QWidget* oliveFrame) {
 
     currencyList_ = makeChoiceList(inputPanel, QStringLiteral("Combo1"), {2760, 220, 2655, 360}, currencyEntries(), 12);
     currencyList_->setToolTip(QStringLiteral("通貨名を選択して下さい。"));
-    caption(inputPanel, QStringLiteral("Label13"), {240, 360, 1215, 255}, QStringLiteral("通貨名"), kInputCaption, currencyList_);
+    caption(inputPanel, QStringLiteral("Label13"), {240, 360, 1215, 255}, QString::fromUtf8(kCurrencyCaption),
+            kInputCaption, currencyList_);
 
-    caption(inputPanel, QStringLiteral("Label2"), {240, 1440, 1215, 255}, QStringLiteral("期間"), kInputCaption);
+    const QString period = QString::fromUtf8(panelCaption(FieldPanel::Period));
+    caption(inputPanel, QStringLiteral("Label2"), {240, 1440, 1215, 255}, period, kInputCaption);
     auto* periodGroup = new Panel(inputPanel, QStringLiteral("Picture2"), {1680, 1200, 5415, 1095}, colour::kPink, Border::Single);
     periodGroup->setToolTip(QStringLiteral("年数及び日数を入力して下さい。片方又は、両方でもｏｋです。"));
-    periodGroup->setGroupCaption(QStringLiteral("期間"));
-    caption(inputPanel, QStringLiteral("Label4"), {240, 3120, 975, 255}, QStringLiteral("為替相場"), kInputCaption);
+    periodGroup->setGroupCaption(period);
+    const QString exchangeRate = QString::fromUtf8(panelCaption(FieldPanel::ExchangeRate));
+    caption(inputPanel, QStringLiteral("Label4"), {240, 3120, 975, 255}, exchangeRate, kInputCaption);
     auto* exchangeRateGroup = new Panel(inputPanel, QStringLiteral("Picture6"), {1680, 2880, 5415, 1095}, colour::kPink, Border::Single);
     exchangeRateGroup->setToolTip(QStringLiteral("始めと終わりの為替相場を入力して下さい。"));
-    exchangeRateGroup->setGroupCaption(QStringLiteral("為替相場"));
+    exchangeRateGroup->setGroupCaption(exchangeRate);
 
     // Each entry field with its caption on the left and its unit on the right.
     for (std::size_t i = 0; i < kEntryFields.size(); ++i) {
@@ -137,10 +140,11 @@ void MainWindow::buildInputPanel(QWidget* oliveFrame) {
 void MainWindow::buildOutputPanel(QWidget* oliveFrame) {
     auto* outputPanel = new Panel(oliveFrame, QStringLiteral("Picture5"), {120, 4440, 7575, 2895}, colour::kBlue, Border::None);
 
-    caption(outputPanel, QStringLiteral("Label19"), {240, 360, 1215, 255}, QStringLiteral("外貨に転換"), kOutputCaption);
+    const QString foreignAmount = QString::fromUtf8(panelCaption(FieldPanel::ForeignAmount));
+    caption(outputPanel, QStringLiteral("Label19"), {240, 360, 1215, 255}, foreignAmount, kOutputCaption);
     auto* foreignAmountGroup = new Panel(outputPanel, QStringLiteral("Picture3"), {1680, 120, 5415, 1095}, colour::kBlue, Border::Single);
     foreignAmountGroup->setToolTip(QStringLiteral("外貨に転換して表示します。"));
-    foreignAmountGroup->setGroupCaption(QStringLiteral("外貨に転換"));
+    foreignAmountGroup->setGroupCaption(foreignAmount);
 
     // Each value box with its caption on the left and its unit on the right.
     for (std::size_t i = 0; i < kResults.size(); ++i) {

@@ -10,7 +10,8 @@ QString captionOf(SimulationField field) {
     if (const EntryFieldRow* row = entryFieldRow(field)) {
         return QString::fromUtf8(row->caption);
     }
-    return field == SimulationField::Period ? QStringLiteral("期間") : QStringLiteral("計算結果");
+    return field == SimulationField::Period ? QString::fromUtf8(panelCaption(FieldPanel::Period))
+                                            : QStringLiteral("計算結果");
 }
 
 // The limit that a value out of range broke, from the check itself.
@@ -69,9 +70,10 @@ QString resultsSpeech(const QStringList& shown, const QStringList& units) {
     const char* group = nullptr;
     for (std::size_t i = 0; i < kResults.size(); ++i) {
         const ResultRow& row = kResults[i];
-        const bool newGroup = row.group != nullptr && (group == nullptr || qstrcmp(group, row.group) != 0);
+        const char* rowGroup = panelCaption(row.panel);
+        const bool newGroup = rowGroup != nullptr && (group == nullptr || qstrcmp(group, rowGroup) != 0);
         const QString caption = newGroup ? fullCaption(row) : QString::fromUtf8(row.caption);
-        group = row.group;
+        group = rowGroup;
         parts << caption + u' ' + spokenNumber(shown.value(qsizetype(i))) + u' ' + units.value(qsizetype(i));
     }
     return parts.join(QStringLiteral("、"));
