@@ -7,8 +7,8 @@
 
 #include "ui/accessibility.h"
 #include "ui/artwork.h"
+#include "ui/fonts.h"
 #include "ui/keyboard_friendly_style.h"
-#include "ui/menu_bar_keys.h"
 
 namespace vantorel::ui {
 
@@ -17,8 +17,8 @@ void setUpApplication() {
     QApplication::setApplicationVersion(QStringLiteral(VANTOREL_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOREL_DESKTOP_ID));
     installQtJapaneseTexts();
+    setUpFonts();
     installKeyboardFriendlyStyle();
-    installMenuBarKeys();
     installAccessibility();
 }
 

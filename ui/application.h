@@ -1,9 +1,9 @@
 #pragma once
 
 // The application as a whole, set up once before the first window is built:
-// its names and desktop id, Qt's own texts in Japanese, the
-// keyboard-friendly style (which also draws the menu bar's highlight), the
-// menu bar's keys and the accessibility factory; and the window icon, once the
+// its names and desktop id, Qt's own texts in Japanese, the design's face and
+// its stand-ins, the keyboard-friendly style (which also draws the menu bar's
+// highlight) and the accessibility factory; and the window icon, once the
 // main window is shown.
 
 class QWidget;

@@ -8,9 +8,13 @@ class QWidget;
 
 namespace vantorel::ui {
 
-// "ＭＳ Ｐゴシック" at the given size. Linux seldom has that face; then the
-// font names the first of the proportional Japanese Gothic faces that Debian
-// ships that is installed, and these stay registered as its substitutes.
+// Registers the Japanese Gothic faces Debian ships as stand-ins for the
+// design's face, which Linux seldom has, the first installed one first.
+// Called once, by setUpApplication.
+void setUpFonts();
+
+// "ＭＳ Ｐゴシック" at the given size; where the system lacks it, the first
+// installed stand-in that setUpFonts found.
 QFont designFont(qreal points);
 
 // Gives the widget the font unless it has it already from its container. A

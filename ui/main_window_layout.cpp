@@ -3,20 +3,23 @@
 
 #include "ui/main_window.h"
 
-#include <QtWidgets/QComboBox>
-#include <QtWidgets/QLayout>
+#include <QtGui/QPalette>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 
 #include "core/simulation.h"
-#include "ui/entry_field.h"
-#include "ui/flash.h"
-#include "ui/version_window.h"
 #include "ui/announcer.h"
 #include "ui/artwork.h"
+#include "ui/colours.h"
+#include "ui/entry_field.h"
+#include "ui/fields_and_results.h"
 #include "ui/fixed_size.h"
+#include "ui/flash.h"
 #include "ui/fonts.h"
+#include "ui/geometry.h"
+#include "ui/menu_bar_keys.h"
 #include "ui/result_box.h"
+#include "ui/widgets.h"
 
 namespace vantorel::ui {
 
@@ -79,6 +82,7 @@ MainWindow::MainWindow(DesktopServices& services) : services_(services) {
     menuBar()->setFont(designFont(kInterfacePoints));
     versionMenuItem_ = menuBar()->addAction(QStringLiteral("バージョン情報"));
     versionMenuItem_->setObjectName(QStringLiteral("Info"));
+    installMenuBarKeys(*this);
 
     auto* client = new Panel(this, QStringLiteral("client"), {0, 0, 10725, 7830}, colour::kGrey, Border::None);
     client->setFixedSize(client->size());

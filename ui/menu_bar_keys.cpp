@@ -18,6 +18,9 @@ namespace {
 // system does. Re-check on Qt 6.5 and later, with Orca listening: Alt,
 // Escape, Alt must each be taken once.
 class SecondAltFilter : public QObject {
+public:
+    explicit SecondAltFilter(QObject* owner) : QObject(owner) {}
+
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() != QEvent::ShortcutOverride) {
@@ -30,9 +33,10 @@ protected:
 
 }  // namespace
 
-void installMenuBarKeys() {
-    static auto* filter = new SecondAltFilter;
-    qApp->installEventFilter(filter);  // once, however often it is called
+void installMenuBarKeys(QWidget& window) {
+    // The copies reach the application before any window; the filter goes
+    // with the window that owns it.
+    qApp->installEventFilter(new SecondAltFilter(&window));
 }
 
 void openMenuBarFromKeyboard(QWidget& window) {

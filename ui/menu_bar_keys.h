@@ -6,9 +6,9 @@ class QWidget;
 
 namespace vantorel::ui {
 
-// Keeps a lone Alt to one press of the menu bar each time it is pressed;
-// called once, by setUpApplication.
-void installMenuBarKeys();
+// Keeps a lone Alt to one press of `window`'s menu bar each time it is
+// pressed, for as long as the window exists.
+void installMenuBarKeys(QWidget& window);
 
 // Does what a lone Alt does in `window`: its menu bar takes the keyboard.
 void openMenuBarFromKeyboard(QWidget& window);
