@@ -2,33 +2,18 @@
 
 #include <algorithm>
 
+#include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QMenu>
 
-#include "core/mask.h"
-#include "core/pasted_text.h"
+#include "ui/fields_and_results.h"
 #include "ui/focus_ring.h"
 #include "ui/fonts.h"
 
 namespace vantorel::ui {
 
 namespace {
-
-constexpr char16_t kBackspace = u'\b';
-
-// Unicode's format characters (bidirectional marks and embeddings,
-// zero-width spaces and joiners, the word joiner, the byte-order mark) are
-// drawn as nothing: left in a field, they would make a visible number fail.
-QString withoutFormatCharacters(const QString& text) {
-    QList<uint> kept = text.toUcs4();
-    kept.removeIf([](uint c) { return QChar::category(char32_t(c)) == QChar::Other_Format; });
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size());
-}
-
-bool holdsControlCharacter(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
-}
 
 bool isEditShortcut(const QKeyEvent& event) {
     for (QKeySequence::StandardKey key : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Undo,
@@ -42,7 +27,7 @@ bool isEditShortcut(const QKeyEvent& event) {
 
 }  // namespace
 
-EntryField::EntryField(QWidget* parent, const EntryFieldRow& row, qreal points) : QLineEdit(parent), row_(row) {
+EntryField::EntryField(QWidget* parent, const EntryFieldRow& row, qreal points) : QLineEdit(parent), rules_(row) {
     placeWidget(*this, QString::fromUtf8(row.name), row.place);
     setToolTip(QString::fromUtf8(row.tooltip));
     takeFont(*this, designFont(points));
@@ -80,62 +65,40 @@ void EntryField::replaceRange(int start, int end, const QString& replacement) {
     }
 }
 
-void EntryField::empty() {
-    undoHistory_.clear();
-    redoHistory_.clear();
-    showText(QString(), 0);
+void EntryField::clearAll() {
+    rules_.clear();
+    show({.refusals = {}, .changed = true});
 }
 
 void EntryField::undoEdit() {
-    stepThroughHistory(undoHistory_, redoHistory_);
+    rules_.undo();
+    show({.refusals = {}, .changed = true});
 }
 
 void EntryField::redoEdit() {
-    stepThroughHistory(redoHistory_, undoHistory_);
+    rules_.redo();
+    show({.refusals = {}, .changed = true});
 }
 
-// Shows the latest text of `from`, keeping what the field showed in `to`.
-void EntryField::stepThroughHistory(std::vector<QString>& from, std::vector<QString>& to) {
-    if (from.empty()) {
-        return;
-    }
-    to.push_back(settled_);
-    const QString shown = from.back();
-    from.pop_back();
-    showText(shown, shown.size());
+// Where a change goes in: the selection, or else the caret.
+TextSpan EntryField::spanHere() const {
+    return hasSelectedText() ? TextSpan{int(selectionStart()), int(selectedText().size())}
+                             : TextSpan{cursorPosition(), 0};
 }
 
-// The key filter: digits and Backspace pass, and the point where a fraction
-// makes sense; everything else is discarded. The point is not counted: 1.2.3
-// can be typed, and Execute refuses it.
-QString EntryField::passKeyFilter(const QString& typed) const {
-    QString accepted;
-    for (const QChar c : typed) {
-        const bool passes = c == kBackspace || (c >= u'0' && c <= u'9') ||
-                            (c == u'.' && row_.keyRule == KeyRule::DigitsAndPoint);
-        if (passes) {
-            accepted.append(c);
+// Shows what the rules hold: after a change they took, or where the line edit
+// shows anything else (an edit of its own that the rules took back); then
+// reports each refusal.
+void EntryField::show(const EntryAnswer& answer) {
+    if (answer.changed || text() != rules_.text()) {
+        if (text() != rules_.text()) {
+            setText(rules_.text());  // onTextChanged sees the rules' own text and lets it be
         }
+        setCursorPosition(rules_.caret());
     }
-    return accepted;
-}
-
-QString EntryField::normalForm(const QString& text) const {
-    return QString::fromStdString(normaliseEntryText(text.toStdString(), row_.mask));
-}
-
-QString EntryField::readPaste(const QString& pasted) const {
-    const std::string text = withoutFormatCharacters(pasted).toStdString();
-    return QString::fromStdString(row_.pasteRule == PasteRule::YenAmount ? plainPastedAmount(text)
-                                                                         : plainPastedNumber(text));
-}
-
-// A commit is taken only whole: every character one that typing would pass,
-// and in a normalised field the grouping comma, which normalising drops.
-bool EntryField::takesWhenCommitted(const QString& plain) const {
-    return std::all_of(plain.begin(), plain.end(), [this](QChar c) {
-        return c != kBackspace && (passKeyFilter(QString(c)).size() == 1 || (c == u',' && normalises()));
-    });
+    for (EntryRefusal refusal : answer.refusals) {
+        emit refused(refusal);
+    }
 }
 
 void EntryField::keyPressEvent(QKeyEvent* event) {
@@ -144,8 +107,8 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
         // The whole field, whatever the caret, selection or modifiers; the
         // key's own deletion would then act on the empty text.
         event->accept();
-        if (!text().isEmpty()) {
-            settle(QString(), 0, Origin::Edit);
+        if (rules_.deleted()) {
+            show({.refusals = {}, .changed = true});
         }
         emit emptiedByDelete();
         return;
@@ -165,7 +128,7 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
     if (typed.isEmpty()) {
         // Keys without a character: caret movement, Shift+Insert...
         if (event->matches(QKeySequence::Paste)) {
-            pasteFrom(QClipboard::Clipboard);
+            paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
             event->accept();
             return;
         }
@@ -173,20 +136,12 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
         return;
     }
     event->accept();
-    QString accepted = passKeyFilter(typed);
-    const bool printable = std::all_of(typed.begin(), typed.end(), [](QChar c) { return c.isPrint(); });
-    if (printable && accepted.size() < typed.size()) {
-        emit refused(Refusal::KeyNotAccepted);  // a letter or sign, not Enter or a control key
-    }
-    if (accepted == QChar(kBackspace)) {
+    if (typed == QStringLiteral("\b")) {
         // Backspace deletes as it always does; the change is settled afterwards.
         QLineEdit::keyPressEvent(event);
         return;
     }
-    accepted.remove(QChar(kBackspace));
-    if (!accepted.isEmpty()) {
-        offer(accepted, Origin::Typing);
-    }
+    show(rules_.typed(typed, spanHere()));
 }
 
 void EntryField::inputMethodEvent(QInputMethodEvent* event) {
@@ -197,93 +152,21 @@ void EntryField::inputMethodEvent(QInputMethodEvent* event) {
     QInputMethodEvent composing(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&composing);
     const QString commit = event->commitString();
-    if (commit.isEmpty()) {
-        return;
+    if (!commit.isEmpty()) {
+        show(rules_.committed(commit, spanHere()));
     }
-    const QString plain = readPaste(QString::fromStdString(halfWidthDigits(commit.toStdString())));
-    if (plain.isEmpty()) {
-        return;  // nothing but format characters
-    }
-    if (!takesWhenCommitted(plain)) {
-        emit refused(Refusal::CommitNotAccepted);
-        return;
-    }
-    offer(plain, Origin::Commit);
-}
-
-// Text that is about to go in where the caret or selection stands.
-void EntryField::offer(const QString& inserted, Origin origin) {
-    const qsizetype at = hasSelectedText() ? selectionStart() : cursorPosition();
-    QString candidate = text();
-    candidate.replace(at, selectedText().size(), inserted);
-    settle(candidate, int(at + inserted.size()), origin);
-}
-
-// The one place that decides what a change makes of the field.
-void EntryField::settle(const QString& candidate, int caret, Origin origin) {
-    // The maximum length bounds the text as made, commas included, and its
-    // normal form, so that a regrouped paste is never cut into another number.
-    if (origin == Origin::Paste && normalises() && !normalisingKeepsValue(candidate.toStdString(), row_.mask)) {
-        emit refused(Refusal::PasteNotWhole);
-        return;
-    }
-    const bool fitsAsMade = fits(candidate);
-    const QString normal = fitsAsMade && normalises() ? normalForm(candidate) : candidate;
-    if (!fitsAsMade || !fits(normal)) {
-        if (text() != settled_) {
-            showText(settled_, settled_.size());  // an edit that has already happened is taken back
-        }
-        switch (origin) {
-        case Origin::Typing:
-        case Origin::Edit: emit refused(Refusal::KeyTooLong); break;
-        case Origin::Paste: emit refused(Refusal::PasteTooLong); break;
-        case Origin::Commit: emit refused(Refusal::CommitTooLong); break;
-        }
-        return;
-    }
-    if (normal != settled_) {
-        undoHistory_.push_back(settled_);
-        redoHistory_.clear();
-    }
-    // A normalised field keeps its caret at the end of the text.
-    showText(normal, normalises() ? normal.size() : caret);
-}
-
-bool EntryField::fits(const QString& text) const {
-    return text.size() <= row_.maxLength;
-}
-
-void EntryField::showText(const QString& shown, qsizetype caret) {
-    if (text() != shown) {
-        writing_ = true;
-        setText(shown);
-        writing_ = false;
-    }
-    setCursorPosition(int(caret));
-    settled_ = shown;
 }
 
 void EntryField::onTextChanged() {
-    if (!writing_) {
+    if (text() != rules_.text()) {
         // An edit made inside the line edit: Backspace, the menu's cut and
         // delete, a deletion by assistive technology.
-        settle(text(), cursorPosition(), Origin::Edit);
+        show(rules_.edited(text(), cursorPosition()));
     }
 }
 
-void EntryField::pasteFrom(QClipboard::Mode mode) {
-    const QString pasted = QGuiApplication::clipboard()->text(mode);
-    if (pasted.isEmpty()) {
-        return;
-    }
-    // Spaces and line breaks round text that is no number go as they do
-    // round a number; a control character left inside never reaches the field.
-    const QString plain = readPaste(pasted).trimmed();
-    if (holdsControlCharacter(plain)) {
-        emit refused(Refusal::PasteHasControlCharacter);
-        return;
-    }
-    offer(plain, Origin::Paste);
+void EntryField::paste(const QString& clipboardText) {
+    show(rules_.pasted(clipboardText, spanHere()));
 }
 
 bool EntryField::event(QEvent* event) {
@@ -302,7 +185,7 @@ void EntryField::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
         deselect();
         setCursorPosition(cursorPositionAt(event->position().toPoint()));
-        pasteFrom(QClipboard::Selection);
+        paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
         event->accept();
         return;
     }
@@ -323,24 +206,24 @@ void EntryField::focusInEvent(QFocusEvent* event) {
     // and later, and drop this once Qt reports the focus first.
     QFocusEvent arrival(QEvent::FocusIn, Qt::OtherFocusReason);
     QLineEdit::focusInEvent(&arrival);
-    selectOnArrival_ = true;
+    arrival_ = Arrival::SelectionPending;
     QMetaObject::invokeMethod(this, &EntryField::finishArrival, Qt::QueuedConnection);
 }
 
 void EntryField::finishArrival() {
-    if (selectOnArrival_ && hasFocus() && !hasSelectedText()) {
+    if (arrival_ == Arrival::SelectionPending && hasFocus() && !hasSelectedText()) {
         selectAll();
     }
-    selectOnArrival_ = false;
+    arrival_ = Arrival::Settled;
 }
 
 void EntryField::focusOutEvent(QFocusEvent* event) {
-    selectOnArrival_ = false;
+    arrival_ = Arrival::Settled;
     QLineEdit::focusOutEvent(event);
 }
 
 void EntryField::mousePressEvent(QMouseEvent* event) {
-    selectOnArrival_ = false;
+    arrival_ = Arrival::Settled;
     QLineEdit::mousePressEvent(event);
 }
 
@@ -384,7 +267,7 @@ void EntryField::contextMenuEvent(QContextMenuEvent* event) {
     add("edit-cut", "Cu&t", hasSelectedText(), &QLineEdit::cut);
     add("edit-copy", "&Copy", hasSelectedText(), &QLineEdit::copy);
     add("edit-paste", "&Paste", !QGuiApplication::clipboard()->text().isEmpty(),
-        [this] { pasteFrom(QClipboard::Clipboard); });
+        [this] { paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
     add("edit-delete", "Delete", hasSelectedText(), &QLineEdit::del);
     menu->addSeparator();
     add("select-all", "Select All", hasText && selectedText() != text(), &QLineEdit::selectAll);

@@ -1,75 +1,52 @@
 #pragma once
 
-// A one-line entry field that keeps its text to the field's rules.
+// A one-line entry field that keeps its text to the field's rules. The rules
+// themselves (entry_rules.h) hold the text, the caret after a change and the
+// field's own history; this widget turns Qt's events into their questions,
+// shows the answers and reports each refusal with `refused()`:
 //
-// Everything that would change the text comes down to one path: a candidate
-// text, and one function (`settle`) that decides what the field then shows.
-// The candidate must fit the maximum length as made, its normal form (the
-// field's change rule) must fit too, and then the field shows that normal
-// form. What does not fit is refused whole, never cut into another number,
-// and each refusal is reported with `refused()`:
-//
-//   typing        each typed character passes the key filter (the character,
-//                 or 0 to discard it); a discarded letter or sign is reported;
-//   paste         read as people write numbers ("１，０００円" -> 1,000), then
-//                 taken whole or refused whole: refused where a control
-//                 character is left inside it, or where the field's normal
-//                 form would round it into another number ("1234.5" in a
-//                 field of whole yen);
-//   either        drops the invisible format characters pages carry (the
-//                 left-to-right mark, zero-width spaces, the byte-order mark)
-//                 wherever they stand, before it is read;
-//   commit        text an input method, an on-screen keyboard or Wayland's
-//                 text input still sends, read like a paste and taken only if
-//                 every character is one the field takes: "百万" or "12月"
-//                 never leave a prefix behind;
-//   edit          what the line edit does itself (Backspace, the context
+//   a key         its text, to the key filter; Backspace is the line edit's
+//                 own, settled afterwards as an edit; Delete empties the field;
+//   a paste       Shift+Insert, the context menu or a middle click;
+//   a commit      text an input method, an on-screen keyboard or assistive
+//                 technology sends whole;
+//   an edit       what the line edit does itself (Backspace, the context
 //                 menu's cut and delete, assistive technology's deletions).
 //
 // The input method is kept out of the field's keys (the field answers the
 // input-method query with "not enabled"), so a digit key is a digit whatever
-// the input method's mode. Delete empties the whole field. The field keeps
-// its own undo history of settled texts, so the context menu's undo also
-// takes back Delete's emptying and the regrouping of the digits; the
-// control-key shortcuts, Ctrl+Z among them, do nothing in the field.
+// the input method's mode. The context menu's undo and redo step through the
+// rules' history, which also takes back Delete's emptying and the regrouping
+// of the digits; the control-key shortcuts, Ctrl+Z among them, do nothing in
+// the field.
 
-#include <QtGui/QClipboard>
 #include <QtWidgets/QLineEdit>
 
-#include <vector>
-
-#include "ui/fields_and_results.h"
+#include "ui/entry_refusal.h"
+#include "ui/entry_rules.h"
 
 namespace vantorel::ui {
+
+struct EntryFieldRow;
 
 class EntryField : public QLineEdit {
     Q_OBJECT
 public:
-    enum class Refusal {
-        KeyNotAccepted,
-        KeyTooLong,
-        PasteTooLong,
-        PasteHasControlCharacter,  // a tab, bell, escape... inside the pasted text
-        PasteNotWhole,             // a decimal where the field holds whole numbers
-        CommitNotAccepted,
-        CommitTooLong
-    };
-
     // The field `row` describes, at its place in `parent`.
     EntryField(QWidget* parent, const EntryFieldRow& row, qreal points);
 
-    const EntryFieldRow& row() const { return row_; }
+    const EntryFieldRow& row() const { return rules_.row(); }
 
     // Empties the field as the Clear command does: nothing is left to undo.
-    void empty();
+    void clearAll();
 
     // An edit asked for by assistive technology: the text from `start` to
-    // `end` becomes `replacement`, under the same rules as a paste.
+    // `end` becomes `replacement`, under the same rules as a commit.
     void replaceRange(int start, int end, const QString& replacement);
 
     // The field's own history of what it showed, for the context menu.
-    bool canUndo() const { return !undoHistory_.empty(); }
-    bool canRedo() const { return !redoHistory_.empty(); }
+    bool canUndo() const { return rules_.canUndo(); }
+    bool canRedo() const { return rules_.canRedo(); }
     void undoEdit();
     void redoEdit();
 
@@ -83,7 +60,7 @@ public:
 
 signals:
     void emptiedByDelete();
-    void refused(vantorel::ui::EntryField::Refusal refusal);
+    void refused(vantorel::ui::EntryRefusal refusal);
 
 protected:
     bool event(QEvent* event) override;
@@ -99,28 +76,18 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
-    enum class Origin { Typing, Paste, Commit, Edit };
+    // Whether the text is to be selected once a keyboard arrival has been
+    // reported to assistive technology (see focusInEvent).
+    enum class Arrival { Settled, SelectionPending };
 
-    QString passKeyFilter(const QString& typed) const;
-    bool normalises() const { return !row_.mask.empty(); }
-    QString normalForm(const QString& text) const;
-    QString readPaste(const QString& pasted) const;
-    bool takesWhenCommitted(const QString& plain) const;
-    void offer(const QString& inserted, Origin origin);
-    void settle(const QString& candidate, int caret, Origin origin);
-    bool fits(const QString& text) const;
-    void showText(const QString& shown, qsizetype caret);
-    void stepThroughHistory(std::vector<QString>& from, std::vector<QString>& to);
-    void pasteFrom(QClipboard::Mode mode);
+    TextSpan spanHere() const;
+    void show(const EntryAnswer& answer);
+    void paste(const QString& clipboardText);
     void onTextChanged();
     void finishArrival();
 
-    const EntryFieldRow& row_;
-    QString settled_;  // what the field showed after the last change was settled
-    std::vector<QString> undoHistory_;  // earlier settled texts, the latest last
-    std::vector<QString> redoHistory_;
-    bool writing_ = false;
-    bool selectOnArrival_ = false;  // reached from the keyboard, text not yet selected
+    EntryRules rules_;
+    Arrival arrival_ = Arrival::Settled;
 };
 
 }  // namespace vantorel::ui

@@ -65,7 +65,7 @@ void MainWindow::connectHandlers() {
         connect(field, &QLineEdit::textChanged, this, &MainWindow::markStaleResults);
         connect(field, &EntryField::emptiedByDelete, this, [this, field] { announce(emptiedSpeech(field->row())); });
         connect(field, &EntryField::refused, this,
-                [this, field](EntryField::Refusal refusal) { onEntryRefused(field, refusal); });
+                [this, field](EntryRefusal refusal) { onEntryRefused(field, refusal); });
     }
 }
 
@@ -170,7 +170,7 @@ void MainWindow::clear() {
     }
     shownRun_.reset();  // first, so that emptying the fields marks nothing
     for (EntryField* field : entryFields_) {
-        field->empty();
+        field->clearAll();
     }
     for (ResultBox* box : resultBoxes_) {
         box->setResult(QString());
@@ -274,12 +274,12 @@ void MainWindow::openContextMenuFromKeyboard() {
     QCoreApplication::sendEvent(focused, &menuEvent);
 }
 
-void MainWindow::onEntryRefused(EntryField* field, EntryField::Refusal refusal) {
+void MainWindow::onEntryRefused(EntryField* field, EntryRefusal refusal) {
     // A letter or sign typed flashes the field without a beep: the key
     // plainly did nothing, and the ear is spared a beep for each. A digit the
     // full field could not hold, and a paste or commit refused whole, beep as
     // well, since a run would otherwise use a number the user did not type.
-    if (refusal != EntryField::Refusal::KeyNotAccepted) {
+    if (refusal != EntryRefusal::KeyNotAccepted) {
         services_.beep();
     }
     flash_->flash(*field);

@@ -16,7 +16,7 @@
 #include <QtWidgets/QMainWindow>
 
 #include "core/simulation.h"
-#include "ui/entry_field.h"
+#include "ui/entry_refusal.h"
 #include "ui/fields_and_results.h"
 
 class QAction;
@@ -25,6 +25,7 @@ class QPushButton;
 namespace vantorel::ui {
 
 class Announcer;
+class EntryField;
 class RefusalFlash;
 class ChoiceList;
 class DesktopServices;
@@ -79,7 +80,7 @@ private:
     void announce(const QString& text);
 
     // A keystroke, paste or commit a field would not take.
-    void onEntryRefused(EntryField* field, EntryField::Refusal refusal);
+    void onEntryRefused(EntryField* field, EntryRefusal refusal);
     // The beep, the flash of the field at fault and the words for a screen reader.
     void refuseRun(const SimulationStop& stop);
 

@@ -46,17 +46,17 @@ QString refusalSpeech(const SimulationStop& stop) {
     return {};
 }
 
-QString entryRefusalSpeech(const EntryFieldRow& row, EntryField::Refusal refusal) {
+QString entryRefusalSpeech(const EntryFieldRow& row, EntryRefusal refusal) {
     const QString caption = QString::fromUtf8(row.caption);
     switch (refusal) {
-    case EntryField::Refusal::KeyNotAccepted:
-    case EntryField::Refusal::CommitNotAccepted: return caption + QStringLiteral("に入力できない文字です");
-    case EntryField::Refusal::KeyTooLong: return caption + QStringLiteral("はこれ以上入力できません");
-    case EntryField::Refusal::PasteTooLong: return caption + QStringLiteral("に貼り付けられません（長すぎます）");
-    case EntryField::Refusal::PasteHasControlCharacter:
+    case EntryRefusal::KeyNotAccepted:
+    case EntryRefusal::CommitNotAccepted: return caption + QStringLiteral("に入力できない文字です");
+    case EntryRefusal::KeyTooLong: return caption + QStringLiteral("はこれ以上入力できません");
+    case EntryRefusal::PasteTooLong: return caption + QStringLiteral("に貼り付けられません（長すぎます）");
+    case EntryRefusal::PasteHasControlCharacter:
         return caption + QStringLiteral("に貼り付けられません（制御文字があります）");
-    case EntryField::Refusal::PasteNotWhole: return caption + QStringLiteral("に貼り付けられません（小数は入りません）");
-    case EntryField::Refusal::CommitTooLong: return caption + QStringLiteral("に入力できません（長すぎます）");
+    case EntryRefusal::PasteNotWhole: return caption + QStringLiteral("に貼り付けられません（小数は入りません）");
+    case EntryRefusal::CommitTooLong: return caption + QStringLiteral("に入力できません（長すぎます）");
     }
     return {};
 }

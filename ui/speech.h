@@ -8,7 +8,8 @@
 #include <QtCore/QStringList>
 
 #include "core/simulation.h"
-#include "ui/entry_field.h"
+#include "ui/entry_refusal.h"
+#include "ui/fields_and_results.h"
 
 namespace vantorel::ui {
 
@@ -16,7 +17,7 @@ namespace vantorel::ui {
 QString refusalSpeech(const SimulationStop& stop);
 
 // "年数はこれ以上入力できません", "当初元金に入力できない文字です"...
-QString entryRefusalSpeech(const EntryFieldRow& row, EntryField::Refusal refusal);
+QString entryRefusalSpeech(const EntryFieldRow& row, EntryRefusal refusal);
 
 // "年利率 空": Delete emptied the field.
 QString emptiedSpeech(const EntryFieldRow& row);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ui/contrast.h"
+#include "ui/entry_field.h"
 #include "ui/version_window.h"
 #include "ui/application.h"
 #include "ui/result_box.h"

@@ -531,9 +531,11 @@ void EntryFieldsTest::commitsAreTakenWholeOrRefused() {
     const QString typed = ui.shown(field);
     // Composing text first, as an input method that ignores the query sends
     // it: drawn by the line edit, not yet the field's text.
+    const QImage drawnBefore = ui.field(field)->grab().toImage();
     QInputMethodEvent composing(commit, {});
     QApplication::sendEvent(ui.field(field), &composing);
     QCOMPARE(ui.shown(field), typed);
+    QVERIFY(ui.field(field)->grab().toImage() != drawnBefore);  // the composing text is drawn
     QInputMethodEvent committed;
     committed.setCommitString(commit);
     QApplication::sendEvent(ui.field(field), &committed);

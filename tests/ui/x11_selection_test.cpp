@@ -22,9 +22,11 @@ void X11SelectionTest::middleClickPastesAtThePointer_data() {
     QTest::addColumn<QString>("selection");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("beeps");
-    QTest::newRow("regrouped at the end") << "txtMoney" << "12" << "345" << "12,345" << 0;
-    QTest::newRow("a rate") << "txtRate" << "" << "2.5" << "2.5" << 0;
-    QTest::newRow("too long: refused whole") << "txtNitsu" << "12" << "345" << "12" << 1;
+    QTest::addColumn<bool>("atTheLeft");  // clicked left of the text, the caret being at its end
+    QTest::newRow("regrouped at the end") << "txtMoney" << "12" << "345" << "12,345" << 0 << false;
+    QTest::newRow("a rate") << "txtRate" << "" << "2.5" << "2.5" << 0 << false;
+    QTest::newRow("too long: refused whole") << "txtNitsu" << "12" << "345" << "12" << 1 << false;
+    QTest::newRow("where the pointer is, not the caret") << "txtRate" << "25" << "1" << "125" << 0 << true;
 }
 
 void X11SelectionTest::middleClickPastesAtThePointer() {
@@ -33,6 +35,7 @@ void X11SelectionTest::middleClickPastesAtThePointer() {
     QFETCH(QString, selection);
     QFETCH(QString, shown);
     QFETCH(int, beeps);
+    QFETCH(bool, atTheLeft);
     QVERIFY(QGuiApplication::clipboard()->supportsSelection());
     WindowDriver ui;
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
@@ -42,7 +45,9 @@ void X11SelectionTest::middleClickPastesAtThePointer() {
     QLineEdit* f = ui.field(field);
     const QPoint atTheEnd(f->width() - 3, f->height() / 2);
     QTRY_COMPARE(f->cursorPositionAt(atTheEnd), f->text().size());  // the text drawn where the mouse finds it
-    QTest::mouseClick(f, Qt::MiddleButton, {}, atTheEnd);
+    const QPoint leftOfTheText(2, f->height() / 2);
+    QCOMPARE(f->cursorPosition(), f->text().size());
+    QTest::mouseClick(f, Qt::MiddleButton, {}, atTheLeft ? leftOfTheText : atTheEnd);
     QCOMPARE(ui.shown(field), shown);
     QCOMPARE(ui.services.beeps, beeps);
 }

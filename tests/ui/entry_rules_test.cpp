@@ -1,0 +1,173 @@
+// The entry fields' rules without a window: what each way in makes of a
+// field's text, caret and history. One row per behaviour; the window tests
+// keep what needs a widget (keys, the mouse, the clipboard, the input method).
+
+#include <QtTest/QtTest>
+
+#include "ui/entry_rules.h"
+#include "ui/fields_and_results.h"
+
+using vantorel::ui::EntryAnswer;
+using vantorel::ui::EntryRefusal;
+using vantorel::ui::EntryRules;
+using vantorel::ui::kEntryFields;
+using vantorel::ui::TextSpan;
+
+namespace {
+
+const vantorel::ui::EntryFieldRow& rowNamed(const QString& name) {
+    for (const auto& row : kEntryFields) {
+        if (name == QLatin1String(row.name)) {
+            return row;
+        }
+    }
+    qFatal("no field %s", qPrintable(name));
+}
+
+QString refusalName(EntryRefusal refusal) {
+    switch (refusal) {
+    case EntryRefusal::KeyNotAccepted: return "key not accepted";
+    case EntryRefusal::KeyTooLong: return "key too long";
+    case EntryRefusal::PasteTooLong: return "paste too long";
+    case EntryRefusal::PasteHasControlCharacter: return "paste has a control character";
+    case EntryRefusal::PasteNotWhole: return "paste not whole";
+    case EntryRefusal::CommitNotAccepted: return "commit not accepted";
+    case EntryRefusal::CommitTooLong: return "commit too long";
+    }
+    return {};
+}
+
+}  // namespace
+
+class EntryRulesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachWayInKeepsTheRules_data();
+    void eachWayInKeepsTheRules();
+};
+
+void EntryRulesTest::eachWayInKeepsTheRules_data() {
+    // The field is given `before` by typing it key by key; then `steps` run,
+    // apart by "|": "type:<keys>", "paste:<text>", "commit:<text>",
+    // "edit:<text>@<caret>" (what the line edit made itself), "delete",
+    // "undo", "redo", "clear"; "at:<start>:<length>" sets where the next
+    // insertion goes (else the caret after the last change).
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QStringList>("refusals");
+    QTest::addColumn<bool>("canUndo");
+    QTest::addColumn<bool>("canRedo");
+
+    QTest::newRow("typing regroups, caret at the end") << "txtMoney" << "" << "type:1234567" << "1,234,567" << 9
+                                                      << QStringList{} << true << false;
+    QTest::newRow("a lone zero vanishes") << "txtYear" << "" << "type:0" << "" << 0 << QStringList{} << false << false;
+    QTest::newRow("a letter is refused, the digits go in") << "txtNitsu" << "" << "type:1a2" << "12" << 2
+                                                          << QStringList{"key not accepted"} << true << false;
+    QTest::newRow("a letter then a digit too many") << "txtYear" << "12" << "type:a5" << "12" << 2
+                                                   << QStringList{"key not accepted", "key too long"} << true << false;
+    QTest::newRow("a point where fractions make sense") << "txtRate" << "" << "type:2.5" << "2.5" << 3 << QStringList{}
+                                                       << true << false;
+    QTest::newRow("a point refused in the days") << "txtNitsu" << "" << "type:." << "" << 0
+                                                << QStringList{"key not accepted"} << false << false;
+    QTest::newRow("a backspace inside a key's text inserts nothing") << "txtMoney" << "12" << "type:3\b4" << "1,234"
+                                                                    << 5 << QStringList{} << true << false;
+    QTest::newRow("a digit typed at the start of a rate") << "txtRate" << "25" << "at:0:0|type:1" << "125" << 1
+                                                         << QStringList{} << true << false;
+    QTest::newRow("a digit replaces the selection") << "txtOwari" << "142.86" << "at:0:6|type:9" << "9" << 1
+                                                   << QStringList{} << true << false;
+    QTest::newRow("a paste regrouped") << "txtMoney" << "" << "paste:１，０００，０００円" << "1,000,000" << 9
+                                      << QStringList{} << true << false;
+    QTest::newRow("a paste of format characters and a number") << "txtMoney" << "" << "paste:\u200e1,000\u200b,000"
+                                                              << "1,000,000" << 9 << QStringList{} << true << false;
+    QTest::newRow("a paste with a control character inside") << "txtRate" << "5" << "paste:1\t2" << "5" << 1
+                                                            << QStringList{"paste has a control character"} << true
+                                                            << false;
+    QTest::newRow("a paste the field would round") << "txtMoney" << "7" << "paste:1234.5" << "7" << 1
+                                                  << QStringList{"paste not whole"} << true << false;
+    QTest::newRow("a paste too long once regrouped") << "txtMoney" << "" << "paste:1234567890123" << "" << 0
+                                                    << QStringList{"paste too long"} << false << false;
+    QTest::newRow("a paste that is no number goes in as it is") << "txtMoney" << "" << "paste:約5円" << "約5円" << 3
+                                                               << QStringList{} << true << false;
+    QTest::newRow("a commit of full-width digits") << "txtNitsu" << "" << "commit:１２３" << "123" << 3
+                                                  << QStringList{} << true << false;
+    QTest::newRow("a commit with kanji is refused whole") << "txtMoney" << "12" << "commit:百万" << "12" << 2
+                                                         << QStringList{"commit not accepted"} << true << false;
+    QTest::newRow("a commit too long") << "txtYear" << "99" << "commit:９" << "99" << 2
+                                      << QStringList{"commit too long"} << true << false;
+    QTest::newRow("Backspace's edit is settled and regrouped") << "txtMoney" << "1234567" << "edit:1,234,56@8"
+                                                              << "123,456" << 7 << QStringList{} << true << false;
+    QTest::newRow("an edit that does not fit is taken back") << "txtYear" << "12" << "edit:123@3" << "12" << 2
+                                                            << QStringList{"key too long"} << true << false;
+    QTest::newRow("Delete empties, and undo brings it back") << "txtKaisi" << "105.25" << "delete|undo" << "105.25"
+                                                            << 6 << QStringList{} << true << true;
+    QTest::newRow("undo takes back the regrouping digit") << "txtMoney" << "123" << "type:4|undo" << "123" << 3
+                                                         << QStringList{} << true << true;
+    QTest::newRow("redo brings it back") << "txtMoney" << "123" << "type:4|undo|redo" << "1,234" << 5
+                                        << QStringList{} << true << false;
+    QTest::newRow("a new edit ends the redo") << "txtRate" << "12" << "undo|type:7" << "17" << 2 << QStringList{}
+                                             << true << false;
+    QTest::newRow("a refused key leaves the history alone") << "txtYear" << "12" << "type:3|undo" << "1" << 1
+                                                           << QStringList{"key too long"} << true << true;
+    QTest::newRow("Clear leaves nothing to undo or redo") << "txtMoney" << "123" << "undo|clear" << "" << 0
+                                                         << QStringList{} << false << false;
+}
+
+void EntryRulesTest::eachWayInKeepsTheRules() {
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, steps);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QStringList, refusals);
+    QFETCH(bool, canUndo);
+    QFETCH(bool, canRedo);
+    EntryRules rules(rowNamed(field));
+    for (const QChar key : before) {
+        QVERIFY(rules.typed(QString(key), {rules.caret(), 0}).refusals.isEmpty());
+    }
+    QStringList refused;
+    std::optional<TextSpan> at;
+    for (const QString& step : steps.split(u'|')) {
+        const QString what = step.section(u':', 0, 0);
+        const QString argument = step.section(u':', 1);
+        const TextSpan span = at.value_or(TextSpan{rules.caret(), 0});
+        at.reset();
+        EntryAnswer answer;
+        if (what == "type") {
+            answer = rules.typed(argument, span);
+        } else if (what == "paste") {
+            answer = rules.pasted(argument, span);
+        } else if (what == "commit") {
+            answer = rules.committed(argument, span);
+        } else if (what == "edit") {
+            answer = rules.edited(argument.section(u'@', 0, 0), argument.section(u'@', 1).toInt());
+        } else if (what == "at") {
+            at = TextSpan{argument.section(u':', 0, 0).toInt(), argument.section(u':', 1).toInt()};
+        } else if (what == "delete") {
+            rules.deleted();
+        } else if (what == "undo") {
+            rules.undo();
+        } else if (what == "redo") {
+            rules.redo();
+        } else if (what == "clear") {
+            rules.clear();
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
+        }
+        for (EntryRefusal refusal : answer.refusals) {
+            refused << refusalName(refusal);
+        }
+    }
+    QCOMPARE(rules.text(), text);
+    QCOMPARE(rules.caret(), caret);
+    QCOMPARE(refused, refusals);
+    QCOMPARE(rules.canUndo(), canUndo);
+    QCOMPARE(rules.canRedo(), canRedo);
+}
+
+// No QApplication, no display: the rules need neither.
+QTEST_APPLESS_MAIN(EntryRulesTest)
+#include "entry_rules_test.moc"
