@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "app/desktop_required.h"
-#include "ui/application.h"
-#include "ui/desktop_services.h"
-#include "ui/main_window.h"
+#include "ui/desktop/application.h"
+#include "ui/desktop/desktop_services.h"
+#include "ui/windows/main_window.h"
 
 int main(int argc, char* argv[]) {
     std::unique_ptr<QApplication> app;

@@ -15,8 +15,8 @@
 #include <cstdio>
 #include <functional>
 
-#include "ui/colours.h"
-#include "ui/program_icon.h"
+#include "ui/drawing/colours.h"
+#include "ui/desktop/program_icon.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include <QtTest/QtTest>
 
-#include "ui/application.h"
-#include "ui/artwork.h"
-#include "ui/version_window.h"
+#include "ui/desktop/application.h"
+#include "ui/drawing/artwork.h"
+#include "ui/windows/version_window.h"
 #include "window_driver.h"
 
 using vantorel::ui::testing::WindowDriver;

@@ -9,11 +9,11 @@
 #include <fstream>
 #include <string>
 
-#include "ui/contrast.h"
-#include "ui/entry_field.h"
-#include "ui/version_window.h"
-#include "ui/application.h"
-#include "ui/result_box.h"
+#include "ui/drawing/contrast.h"
+#include "ui/fields/entry_field.h"
+#include "ui/windows/version_window.h"
+#include "ui/desktop/application.h"
+#include "ui/fields/result_box.h"
 #include "window_driver.h"
 
 using vantorel::ui::VersionWindow;

@@ -12,8 +12,8 @@
 
 #include "core/mask.h"
 #include "core/simulation.h"
-#include "ui/entry_field.h"
-#include "ui/version_window.h"
+#include "ui/fields/entry_field.h"
+#include "ui/windows/version_window.h"
 #include "window_driver.h"
 
 using vantorel::ui::testing::WindowDriver;

@@ -4,8 +4,8 @@
 
 #include <QtTest/QtTest>
 
-#include "ui/entry_rules.h"
-#include "ui/fields_and_results.h"
+#include "ui/fields/entry_rules.h"
+#include "ui/fields/fields_and_results.h"
 
 using vantorel::ui::EntryAnswer;
 using vantorel::ui::EntryRefusal;

@@ -9,8 +9,8 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
-#include "ui/contrast.h"
-#include "ui/version_window.h"
+#include "ui/drawing/contrast.h"
+#include "ui/windows/version_window.h"
 #include "window_driver.h"
 
 using vantorel::ui::VersionWindow;

@@ -2,11 +2,11 @@
 
 #include <QtTest/QtTest>
 
-#include "ui/colours.h"
-#include "ui/contrast.h"
-#include "ui/flash.h"
+#include "ui/drawing/colours.h"
+#include "ui/drawing/contrast.h"
+#include "ui/drawing/flash.h"
 #include "window_driver.h"
-#include "ui/version_window.h"
+#include "ui/windows/version_window.h"
 
 using vantorel::ui::testing::WindowDriver;
 

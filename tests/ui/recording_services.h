@@ -6,7 +6,7 @@
 #include <QtCore/QUrl>
 #include <QtWidgets/QWidget>
 
-#include "ui/desktop_services.h"
+#include "ui/desktop/desktop_services.h"
 
 namespace vantorel::ui::testing {
 

@@ -8,9 +8,9 @@
 #include <QtTest/QtTest>
 #include <QtWidgets/QMenuBar>
 
-#include "ui/contrast.h"
-#include "ui/version_window.h"
-#include "ui/result_box.h"
+#include "ui/drawing/contrast.h"
+#include "ui/windows/version_window.h"
+#include "ui/fields/result_box.h"
 #include "window_driver.h"
 
 using vantorel::ui::testing::WindowDriver;

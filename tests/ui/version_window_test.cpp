@@ -5,7 +5,7 @@
 #include <QtTest/QtTest>
 
 #include "window_driver.h"
-#include "ui/version_window.h"
+#include "ui/windows/version_window.h"
 
 using vantorel::ui::VersionWindow;
 using vantorel::ui::testing::WindowDriver;

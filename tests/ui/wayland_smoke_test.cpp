@@ -4,9 +4,9 @@
 
 #include <QtTest/QtTest>
 
-#include "ui/application.h"
-#include "ui/desktop_services.h"
-#include "ui/version_window.h"
+#include "ui/desktop/application.h"
+#include "ui/desktop/desktop_services.h"
+#include "ui/windows/version_window.h"
 #include "window_driver.h"
 
 using vantorel::ui::VersionWindow;

@@ -11,9 +11,9 @@
 #include <QtWidgets/QPushButton>
 
 #include "recording_services.h"
-#include "ui/main_window.h"
-#include "ui/version_window.h"
-#include "ui/application.h"
+#include "ui/windows/main_window.h"
+#include "ui/windows/version_window.h"
+#include "ui/desktop/application.h"
 
 namespace vantorel::ui::testing {
 

@@ -1,0 +1,44 @@
+#include "ui/desktop/application.h"
+
+#include <QtCore/QLibraryInfo>
+#include <QtCore/QTranslator>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include "ui/accessibility/accessibility.h"
+#include "ui/drawing/artwork.h"
+#include "ui/desktop/fonts.h"
+#include "ui/drawing/keyboard_friendly_style.h"
+
+namespace vantorel::ui {
+
+void setUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("Vantorel"));
+    QApplication::setApplicationVersion(QStringLiteral(VANTOREL_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral(VANTOREL_DESKTOP_ID));
+    installQtJapaneseTexts();
+    setUpFonts();
+    installKeyboardFriendlyStyle();
+    installAccessibility();
+}
+
+void showMainWindow(QWidget& window) {
+    window.show();
+    // Given once the window exists, Qt 6.4's X11 backend draws the icon's
+    // sizes once; given before, it draws every size as it makes the window and
+    // again as the widget hands it over (3.7 ms of start-up). Re-check on
+    // later versions with bench/startup.sh.
+    QApplication::setWindowIcon(programIcon());
+}
+
+bool installQtJapaneseTexts() {
+    auto* translator = new QTranslator(qApp);
+    if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+}  // namespace vantorel::ui

@@ -1,0 +1,119 @@
+#include "ui/desktop/desktop_services.h"
+
+#include <QtCore/QProcess>
+#include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+#include <canberra.h>
+#include <dlfcn.h>
+
+#include "ui/desktop/platform.h"
+
+namespace vantorel::ui {
+
+// The desktop's sound theme, through libcanberra. It is needed only where the
+// platform has no bell, so the library is loaded at the first beep there and
+// never costs the start-up anything.
+struct SystemDesktopServices::SoundTheme {
+    SoundTheme() {
+        library = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
+        if (library == nullptr) {
+            return;
+        }
+        auto* create = reinterpret_cast<decltype(&ca_context_create)>(dlsym(library, "ca_context_create"));
+        destroy = reinterpret_cast<decltype(&ca_context_destroy)>(dlsym(library, "ca_context_destroy"));
+        play = reinterpret_cast<decltype(&ca_context_play)>(dlsym(library, "ca_context_play"));
+        if (create == nullptr || destroy == nullptr || play == nullptr || create(&context) != CA_SUCCESS) {
+            context = nullptr;
+        }
+    }
+    ~SoundTheme() {
+        if (context != nullptr) {
+            destroy(context);
+        }
+        if (library != nullptr) {
+            dlclose(library);
+        }
+    }
+    SoundTheme(const SoundTheme&) = delete;
+    SoundTheme& operator=(const SoundTheme&) = delete;
+
+    void* library = nullptr;
+    ca_context* context = nullptr;
+    decltype(&ca_context_destroy) destroy = nullptr;
+    decltype(&ca_context_play) play = nullptr;
+};
+
+SystemDesktopServices::SystemDesktopServices() = default;
+SystemDesktopServices::~SystemDesktopServices() = default;
+
+namespace {
+
+// QApplication::beep rings the X server's bell, but Qt 6.4's Wayland backend
+// has no bell at all and the beep is silently lost there. Wayland bells came
+// with the system-bell protocol in later Qt; re-check when raising this bound.
+bool platformHasBell() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    return !onWayland();
+#else
+    return true;
+#endif
+}
+
+}  // namespace
+
+void SystemDesktopServices::beep() {
+    if (platformHasBell()) {
+        QApplication::beep();
+        return;
+    }
+    if (!soundTheme_) {
+        soundTheme_ = std::make_unique<SoundTheme>();
+    }
+    if (soundTheme_->context != nullptr) {
+        soundTheme_->play(soundTheme_->context, 0, CA_PROP_EVENT_ID, "bell", CA_PROP_EVENT_DESCRIPTION,
+                        "Vantorel rejected the input", nullptr);
+    }
+}
+
+void SystemDesktopServices::keepAboveOthers(QWidget& window) {
+    // Changing window flags hides a shown window; show it again, unmoved.
+    const bool wasVisible = window.isVisible();
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (wasVisible) {
+        window.show();
+    }
+}
+
+void SystemDesktopServices::openWebPage(const QUrl& url, std::function<void()> failed) {
+    // xdg-open is what QDesktopServices starts too, but detached, so its
+    // answer is lost: with no browser installed it ends with status 3 and
+    // nothing else happens. Watched here, its answer reaches the user. The
+    // address is one argument, never read by a shell.
+    auto* opener = new QProcess;
+    QObject::connect(opener, &QProcess::finished, opener, [opener, failed](int status, QProcess::ExitStatus exit) {
+        if (status != 0 || exit != QProcess::NormalExit) {
+            failed();
+        }
+        opener->deleteLater();
+    });
+    QObject::connect(opener, &QProcess::errorOccurred, opener, [opener, failed](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            failed();
+            opener->deleteLater();
+        }
+    });
+    // Its output is the desktop's business; a browser it starts outlives it
+    // and this program alike.
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    opener->start(QStringLiteral("xdg-open"), {url.toString(QUrl::FullyEncoded)});
+}
+
+void SystemDesktopServices::endProgram() {
+    // Leaves the event loop without closing any window; main returns.
+    QCoreApplication::exit(0);
+}
+
+}  // namespace vantorel::ui

@@ -1,0 +1,33 @@
+#include "ui/desktop/fixed_size.h"
+
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QWidget>
+
+#include "ui/desktop/platform.h"
+
+namespace vantorel::ui {
+
+// Qt 6.4's own Wayland title bar (drawn by the program on weston and GNOME)
+// has a maximize box whatever the window's flags say. Pressing it has the
+// compositor configure the maximized state, whose size the window must then
+// take exactly: a window held to a fixed size was cut off by weston with a
+// protocol error at its next repaint, and vanished with everything on
+// screen. So on Wayland the window sets no limits of its own. Re-check on Qt
+// 6.5 and later, whose title bar may leave the box out for a window of fixed
+// size.
+void keepFixedSize(QWidget& window, QSize size) {
+    if (onWayland()) {
+        if (!size.isValid()) {
+            window.layout()->setSizeConstraint(QLayout::SetNoConstraint);
+            window.layout()->activate();
+            size = window.sizeHint();
+        }
+        window.resize(size);
+    } else if (size.isValid()) {
+        window.setFixedSize(size);
+    } else {
+        window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    }
+}
+
+}  // namespace vantorel::ui

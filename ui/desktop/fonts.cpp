@@ -1,0 +1,58 @@
+#include "ui/desktop/fonts.h"
+
+#include <QtGui/QFontDatabase>
+
+#include <algorithm>
+#include <QtWidgets/QWidget>
+
+namespace vantorel::ui {
+
+namespace {
+
+constexpr char kDesignFace[] = "ＭＳ Ｐゴシック";
+constexpr char kDesignFaceLatin[] = "MS PGothic";
+
+}  // namespace
+
+// Asked for a face it lacks, Qt has fontconfig sort every font for a
+// stand-in, once per script, before it tries the substitutes (8 sorts and a
+// few milliseconds at every start). So the installed substitute is found
+// here, once, in the list of installed families (not by hasFamily, which has
+// fontconfig resolve each name it is given as an alias first), and put first
+// among the design face's substitutes, where designFont finds it. Qt 6.4 with
+// fontconfig 2.14; re-check on later versions with bench/startup.sh.
+void setUpFonts() {
+    // Proportional Gothic faces first, as the design's face is proportional.
+    QStringList gothic{QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("VL PGothic"),
+                       QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic"), QStringLiteral("TakaoPGothic")};
+    const QStringList installed = QFontDatabase::families();
+    const QString designFace = QString::fromUtf8(kDesignFace);
+    if (installed.contains(designFace)) {
+        return;  // the design's own face: no stand-in needed
+    }
+    const QString latinName = QString::fromUtf8(kDesignFaceLatin);
+    const auto found = std::find_if(gothic.begin(), gothic.end(), [&](const QString& f) { return installed.contains(f); });
+    if (installed.contains(latinName)) {
+        gothic.prepend(latinName);
+    } else if (found != gothic.end()) {
+        gothic.move(std::distance(gothic.begin(), found), 0);
+    }
+    QFont::removeSubstitutions(designFace);
+    QFont::insertSubstitutions(designFace, gothic);
+    QFont::removeSubstitutions(latinName);
+    QFont::insertSubstitutions(latinName, gothic);
+}
+
+QFont designFont(qreal points) {
+    QFont font(QFont::substitute(QString::fromUtf8(kDesignFace)));
+    font.setPointSizeF(points);
+    return font;
+}
+
+void takeFont(QWidget& widget, const QFont& font) {
+    if (widget.font() != font) {
+        widget.setFont(font);
+    }
+}
+
+}  // namespace vantorel::ui

@@ -1,0 +1,55 @@
+#include "ui/desktop/menu_bar_keys.h"
+
+#include <QtCore/QDateTime>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QWidget>
+
+namespace vantorel::ui {
+
+namespace {
+
+// Qt 6.4: while a screen reader listens for keys, Qt's accessibility bridge
+// holds each key press and release back and delivers a copy of it later. The
+// menu bar then sees one lone Alt twice, from the window system and from the
+// copy, and closes again as it opens (or opens again as it closes), as often
+// as not. The copy's shortcut check is what arms the menu bar a second time:
+// it is dropped. A copy carries no time stamp, as every key from the window
+// system does. Re-check on Qt 6.5 and later, with Orca listening: Alt,
+// Escape, Alt must each be taken once.
+class SecondAltFilter : public QObject {
+public:
+    explicit SecondAltFilter(QObject* owner) : QObject(owner) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride) {
+            return false;
+        }
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return key->timestamp() == 0 && key->key() == Qt::Key_Alt;
+    }
+};
+
+}  // namespace
+
+void installMenuBarKeys(QWidget& window) {
+    // The copies reach the application before any window; the filter goes
+    // with the window that owns it.
+    qApp->installEventFilter(new SecondAltFilter(&window));
+}
+
+void openMenuBarFromKeyboard(QWidget& window) {
+    // A lone Alt, pressed and released, as Qt's menu bar takes it. Qt makes
+    // the press's shortcut check with the press's time stamp, which tells it
+    // from a copy.
+    const auto now = static_cast<ulong>(QDateTime::currentMSecsSinceEpoch());
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    press.setTimestamp(now);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    release.setTimestamp(now);
+    QApplication::sendEvent(&window, &press);
+    QApplication::sendEvent(&window, &release);
+}
+
+}  // namespace vantorel::ui

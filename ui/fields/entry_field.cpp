@@ -1,0 +1,314 @@
+#include "ui/fields/entry_field.h"
+
+#include <algorithm>
+
+#include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QMenu>
+
+#include "ui/fields/fields_and_results.h"
+#include "ui/drawing/focus_ring.h"
+#include "ui/desktop/fonts.h"
+
+namespace vantorel::ui {
+
+namespace {
+
+bool isEditShortcut(const QKeyEvent& event) {
+    for (QKeySequence::StandardKey key : {QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Undo,
+                                          QKeySequence::Redo}) {
+        if (event.matches(key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+EntryField::EntryField(QWidget* parent, const EntryFieldRow& row, qreal points) : QLineEdit(parent), rules_(row) {
+    placeWidget(*this, QString::fromUtf8(row.name), row.place);
+    setToolTip(QString::fromUtf8(row.tooltip));
+    takeFont(*this, designFont(points));
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextMargins(0, 0, 0, 0);
+    // A drop would be one more way around the limit; the fields take none.
+    setAcceptDrops(false);
+    connect(this, &QLineEdit::textChanged, this, &EntryField::onTextChanged);
+    ringOnFocus(*this);
+}
+
+// A digit key must arrive as a digit, not as text for a composing input
+// method to turn into "１" or "一". Qt 6.4's QLineEdit answers this query
+// itself, whatever Qt::WA_InputMethodEnabled says, and the input method asks
+// the query, not the attribute; the method's own mode is left as it was.
+QVariant EntryField::inputMethodQuery(Qt::InputMethodQuery query) const {
+    if (query == Qt::ImEnabled) {
+        return false;
+    }
+    return QLineEdit::inputMethodQuery(query);
+}
+
+void EntryField::replaceRange(int start, int end, const QString& replacement) {
+    const int size = int(text().size());
+    start = std::clamp(start, 0, size);
+    end = std::clamp(end, start, size);
+    setSelection(start, end - start);
+    if (!replacement.isEmpty()) {
+        // Assistive technology's insertion is how an on-screen keyboard may type.
+        QInputMethodEvent commit;
+        commit.setCommitString(replacement);
+        inputMethodEvent(&commit);
+    } else if (end > start) {
+        del();  // the line edit's own deletion, settled like Backspace
+    }
+}
+
+void EntryField::clearAll() {
+    rules_.clear();
+    show({.refusals = {}, .changed = true});
+}
+
+void EntryField::undoEdit() {
+    rules_.undo();
+    show({.refusals = {}, .changed = true});
+}
+
+void EntryField::redoEdit() {
+    rules_.redo();
+    show({.refusals = {}, .changed = true});
+}
+
+// Where a change goes in: the selection, or else the caret.
+TextSpan EntryField::spanHere() const {
+    return hasSelectedText() ? TextSpan{int(selectionStart()), int(selectedText().size())}
+                             : TextSpan{cursorPosition(), 0};
+}
+
+// Shows what the rules hold: after a change they took, or where the line edit
+// shows anything else (an edit of its own that the rules took back); then
+// reports each refusal.
+void EntryField::show(const EntryAnswer& answer) {
+    if (answer.changed || text() != rules_.text()) {
+        if (text() != rules_.text()) {
+            setText(rules_.text());  // onTextChanged sees the rules' own text and lets it be
+        }
+        setCursorPosition(rules_.caret());
+    }
+    for (EntryRefusal refusal : answer.refusals) {
+        emit refused(refusal);
+    }
+}
+
+void EntryField::keyPressEvent(QKeyEvent* event) {
+    finishArrival();
+    if (event->key() == Qt::Key_Delete) {
+        // The whole field, whatever the caret, selection or modifiers; the
+        // key's own deletion would then act on the empty text.
+        event->accept();
+        if (rules_.deleted()) {
+            show({.refusals = {}, .changed = true});
+        }
+        emit emptiedByDelete();
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        event->accept();
+        selectAll();
+        return;
+    }
+    if (isEditShortcut(*event)) {
+        // Copy is the window's when nothing is selected here (see event());
+        // the rest are off in the fields.
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    if (typed.isEmpty()) {
+        // Keys without a character: caret movement, Shift+Insert...
+        if (event->matches(QKeySequence::Paste)) {
+            paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (typed == QStringLiteral("\b")) {
+        // Backspace deletes as it always does; the change is settled afterwards.
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    show(rules_.typed(typed, spanHere()));
+}
+
+void EntryField::inputMethodEvent(QInputMethodEvent* event) {
+    finishArrival();
+    event->accept();
+    // Pre-edit text, if an input method sends any, is drawn as Qt draws it;
+    // the committed text is the field's to read.
+    QInputMethodEvent composing(event->preeditString(), event->attributes());
+    QLineEdit::inputMethodEvent(&composing);
+    const QString commit = event->commitString();
+    if (!commit.isEmpty()) {
+        show(rules_.committed(commit, spanHere()));
+    }
+}
+
+void EntryField::onTextChanged() {
+    if (text() != rules_.text()) {
+        // An edit made inside the line edit: Backspace, the menu's cut and
+        // delete, a deletion by assistive technology.
+        show(rules_.edited(text(), cursorPosition()));
+    }
+}
+
+void EntryField::paste(const QString& clipboardText) {
+    show(rules_.pasted(clipboardText, spanHere()));
+}
+
+bool EntryField::event(QEvent* event) {
+    // Ctrl+C copies the results when nothing is selected here; with a
+    // selection here it does nothing, rather than put the results over what
+    // the user meant to copy. The other clipboard keys stay with the field,
+    // which takes none of them.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        event->setAccepted(hasSelectedText());
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
+void EntryField::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void EntryField::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason && reason != Qt::ShortcutFocusReason) {
+        QLineEdit::focusInEvent(event);
+        return;
+    }
+    // A field reached from the keyboard selects its text, and Qt does that
+    // before it tells assistive technology of the focus. Orca then takes the
+    // selection for the arrival and reads neither the caption nor the role.
+    // Arrive first; select once Qt has reported the focus, or at the next key
+    // if that comes sooner. Seen with Qt 6.4 and Orca 43; re-check on Qt 6.5
+    // and later, and drop this once Qt reports the focus first.
+    QFocusEvent arrival(QEvent::FocusIn, Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&arrival);
+    arrival_ = Arrival::SelectionPending;
+    QMetaObject::invokeMethod(this, &EntryField::finishArrival, Qt::QueuedConnection);
+}
+
+void EntryField::finishArrival() {
+    if (arrival_ == Arrival::SelectionPending && hasFocus() && !hasSelectedText()) {
+        selectAll();
+    }
+    arrival_ = Arrival::Settled;
+}
+
+void EntryField::focusOutEvent(QFocusEvent* event) {
+    arrival_ = Arrival::Settled;
+    QLineEdit::focusOutEvent(event);
+}
+
+void EntryField::mousePressEvent(QMouseEvent* event) {
+    arrival_ = Arrival::Settled;
+    QLineEdit::mousePressEvent(event);
+}
+
+// A number is one word: a double click selects all of it, not the digits
+// between two commas.
+void EntryField::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        QLineEdit::mouseDoubleClickEvent(event);
+        return;
+    }
+    event->accept();
+    selectAll();
+}
+
+// A drop would be one more way around the rules; whatever delivers one, the
+// fields take none.
+void EntryField::dragEnterEvent(QDragEnterEvent* event) {
+    event->ignore();
+}
+
+void EntryField::dropEvent(QDropEvent* event) {
+    event->ignore();
+}
+
+void EntryField::contextMenuEvent(QContextMenuEvent* event) {
+    // Qt's own entries in Qt's own words, without the shortcut hints: the
+    // fields take none of the control-key shortcuts. A paste through the menu
+    // is measured before it goes in, like any other.
+    const auto qtText = [](const char* text) { return QCoreApplication::translate("QLineEdit", text); };
+    const bool hasText = !text().isEmpty();
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const auto add = [&](const char* name, const char* text, bool enabled, auto&& slot) {
+        QAction* action = menu->addAction(qtText(text), this, slot);
+        action->setObjectName(QLatin1String(name));
+        action->setEnabled(enabled);
+    };
+    add("edit-undo", "&Undo", canUndo(), &EntryField::undoEdit);
+    add("edit-redo", "&Redo", canRedo(), &EntryField::redoEdit);
+    menu->addSeparator();
+    add("edit-cut", "Cu&t", hasSelectedText(), &QLineEdit::cut);
+    add("edit-copy", "&Copy", hasSelectedText(), &QLineEdit::copy);
+    add("edit-paste", "&Paste", !QGuiApplication::clipboard()->text().isEmpty(),
+        [this] { paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
+    add("edit-delete", "Delete", hasSelectedText(), &QLineEdit::del);
+    menu->addSeparator();
+    add("select-all", "Select All", hasText && selectedText() != text(), &QLineEdit::selectAll);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+// Found from the line edit's own layout of the text: cursorPositionAt answers
+// the caret place nearest a point, so the first x where it answers the end of
+// the text is the last character's middle; the font's advances place the rest.
+QRect EntryField::characterBox(int offset) {
+    const QString shown = text();
+    if (offset < 0 || offset >= shown.size()) {
+        return {};
+    }
+    const int middle = height() / 2;
+    const int end = int(shown.size());
+    int lo = 0;
+    int hi = width();
+    while (lo < hi) {
+        const int x = (lo + hi) / 2;
+        if (cursorPositionAt(QPoint(x, middle)) >= end) {
+            hi = x;
+        } else {
+            lo = x + 1;
+        }
+    }
+    const QFontMetrics metrics = fontMetrics();
+    const int textRight = lo + metrics.horizontalAdvance(shown.back()) / 2;
+    const int left = textRight - metrics.horizontalAdvance(shown) + metrics.horizontalAdvance(shown.left(offset));
+    const QRect inside = contentsRect();
+    return QRect(left, inside.top(), metrics.horizontalAdvance(shown.at(offset)), inside.height());
+}
+
+int EntryField::characterAt(const QPoint& point) {
+    for (int i = 0; i < text().size(); ++i) {
+        if (characterBox(i).contains(point)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+}  // namespace vantorel::ui

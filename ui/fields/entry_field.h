@@ -1,0 +1,93 @@
+#pragma once
+
+// A one-line entry field that keeps its text to the field's rules. The rules
+// themselves (entry_rules.h) hold the text, the caret after a change and the
+// field's own history; this widget turns Qt's events into their questions,
+// shows the answers and reports each refusal with `refused()`:
+//
+//   a key         its text, to the key filter; Backspace is the line edit's
+//                 own, settled afterwards as an edit; Delete empties the field;
+//   a paste       Shift+Insert, the context menu or a middle click;
+//   a commit      text an input method, an on-screen keyboard or assistive
+//                 technology sends whole;
+//   an edit       what the line edit does itself (Backspace, the context
+//                 menu's cut and delete, assistive technology's deletions).
+//
+// The input method is kept out of the field's keys (the field answers the
+// input-method query with "not enabled"), so a digit key is a digit whatever
+// the input method's mode. The context menu's undo and redo step through the
+// rules' history, which also takes back Delete's emptying and the regrouping
+// of the digits; the control-key shortcuts, Ctrl+Z among them, do nothing in
+// the field.
+
+#include <QtWidgets/QLineEdit>
+
+#include "ui/fields/entry_refusal.h"
+#include "ui/fields/entry_rules.h"
+
+namespace vantorel::ui {
+
+struct EntryFieldRow;
+
+class EntryField : public QLineEdit {
+    Q_OBJECT
+public:
+    // The field `row` describes, at its place in `parent`.
+    EntryField(QWidget* parent, const EntryFieldRow& row, qreal points);
+
+    const EntryFieldRow& row() const { return rules_.row(); }
+
+    // Empties the field as the Clear command does: nothing is left to undo.
+    void clearAll();
+
+    // An edit asked for by assistive technology: the text from `start` to
+    // `end` becomes `replacement`, under the same rules as a commit.
+    void replaceRange(int start, int end, const QString& replacement);
+
+    // The field's own history of what it showed, for the context menu.
+    bool canUndo() const { return rules_.canUndo(); }
+    bool canRedo() const { return rules_.canRedo(); }
+    void undoEdit();
+    void redoEdit();
+
+    // Where character `offset` of the text stands, in the field's own
+    // coordinates (null past the text), and the character at a point (-1
+    // for none): for assistive technology, which reads by character.
+    QRect characterBox(int offset);
+    int characterAt(const QPoint& point);
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+signals:
+    void emptiedByDelete();
+    void refused(vantorel::ui::EntryRefusal refusal);
+
+protected:
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Whether the text is to be selected once a keyboard arrival has been
+    // reported to assistive technology (see focusInEvent).
+    enum class Arrival { Settled, SelectionPending };
+
+    TextSpan spanHere() const;
+    void show(const EntryAnswer& answer);
+    void paste(const QString& clipboardText);
+    void onTextChanged();
+    void finishArrival();
+
+    EntryRules rules_;
+    Arrival arrival_ = Arrival::Settled;
+};
+
+}  // namespace vantorel::ui

@@ -1,0 +1,191 @@
+#include "ui/fields/entry_rules.h"
+
+#include <algorithm>
+
+#include "core/mask.h"
+#include "core/pasted_text.h"
+#include "ui/fields/fields_and_results.h"
+
+namespace vantorel::ui {
+
+namespace {
+
+constexpr char16_t kBackspace = u'\b';
+
+// Unicode's format characters (bidirectional marks and embeddings,
+// zero-width spaces and joiners, the word joiner, the byte-order mark) are
+// drawn as nothing: left in a field, they would make a visible number fail.
+QString withoutFormatCharacters(const QString& text) {
+    QList<uint> kept = text.toUcs4();
+    kept.removeIf([](uint c) { return QChar::category(char32_t(c)) == QChar::Other_Format; });
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size());
+}
+
+bool holdsControlCharacter(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+}
+
+EntryAnswer refusedFor(EntryRefusal refusal) {
+    return {.refusals = {refusal}, .changed = false};
+}
+
+}  // namespace
+
+EntryRules::EntryRules(const EntryFieldRow& row) : row_(row) {}
+
+bool EntryRules::normalises() const {
+    return !row_.mask.empty();
+}
+
+// The key filter: digits and Backspace pass, and the point where a fraction
+// makes sense; everything else is discarded. The point is not counted: 1.2.3
+// can be typed, and Execute refuses it.
+QString EntryRules::passKeyFilter(const QString& typed) const {
+    QString accepted;
+    for (const QChar c : typed) {
+        const bool passes = c == kBackspace || (c >= u'0' && c <= u'9') ||
+                            (c == u'.' && row_.keyRule == KeyRule::DigitsAndPoint);
+        if (passes) {
+            accepted.append(c);
+        }
+    }
+    return accepted;
+}
+
+QString EntryRules::readPaste(const QString& pasted) const {
+    const std::string text = withoutFormatCharacters(pasted).toStdString();
+    return QString::fromStdString(row_.pasteRule == PasteRule::YenAmount ? plainPastedAmount(text)
+                                                                         : plainPastedNumber(text));
+}
+
+// A commit is taken only whole: every character one that typing would pass,
+// and in a normalised field the grouping comma, which normalising drops.
+bool EntryRules::takesWhenCommitted(const QString& plain) const {
+    return std::all_of(plain.begin(), plain.end(), [this](QChar c) {
+        return c != kBackspace && (passKeyFilter(QString(c)).size() == 1 || (c == u',' && normalises()));
+    });
+}
+
+EntryAnswer EntryRules::typed(const QString& keyText, TextSpan at) {
+    QString accepted = passKeyFilter(keyText);
+    EntryAnswer answer;
+    const bool printable = std::all_of(keyText.begin(), keyText.end(), [](QChar c) { return c.isPrint(); });
+    if (printable && accepted.size() < keyText.size()) {
+        answer.refusals << EntryRefusal::KeyNotAccepted;  // a letter or sign, not Enter or a control key
+    }
+    accepted.remove(QChar(kBackspace));
+    if (!accepted.isEmpty()) {
+        const EntryAnswer inserted = offer(accepted, at, Origin::Typing);
+        answer.refusals << inserted.refusals;
+        answer.changed = inserted.changed;
+    }
+    return answer;
+}
+
+EntryAnswer EntryRules::pasted(const QString& clipboardText, TextSpan at) {
+    if (clipboardText.isEmpty()) {
+        return {};
+    }
+    // Spaces and line breaks round text that is no number go as they do
+    // round a number; a control character left inside never reaches the field.
+    const QString plain = readPaste(clipboardText).trimmed();
+    if (holdsControlCharacter(plain)) {
+        return refusedFor(EntryRefusal::PasteHasControlCharacter);
+    }
+    return offer(plain, at, Origin::Paste);
+}
+
+EntryAnswer EntryRules::committed(const QString& commit, TextSpan at) {
+    const QString plain = readPaste(QString::fromStdString(halfWidthDigits(commit.toStdString())));
+    if (plain.isEmpty()) {
+        return {};  // nothing but format characters
+    }
+    if (!takesWhenCommitted(plain)) {
+        return refusedFor(EntryRefusal::CommitNotAccepted);
+    }
+    return offer(plain, at, Origin::Commit);
+}
+
+EntryAnswer EntryRules::edited(const QString& newText, int caret) {
+    return settle(newText, caret, Origin::Edit);
+}
+
+bool EntryRules::deleted() {
+    if (text_.isEmpty()) {
+        return false;
+    }
+    settle(QString(), 0, Origin::Edit);
+    return true;
+}
+
+// Text about to go in where the caret or selection stands.
+EntryAnswer EntryRules::offer(const QString& inserted, TextSpan at, Origin origin) {
+    const int start = std::clamp(at.start, 0, int(text_.size()));
+    const int length = std::clamp(at.length, 0, int(text_.size()) - start);
+    QString candidate = text_;
+    candidate.replace(start, length, inserted);
+    return settle(candidate, start + int(inserted.size()), origin);
+}
+
+// The one place that decides what a change makes of the field.
+EntryAnswer EntryRules::settle(const QString& candidate, int caret, Origin origin) {
+    if (origin == Origin::Paste && normalises() && !normalisingKeepsValue(candidate.toStdString(), row_.mask)) {
+        return refusedFor(EntryRefusal::PasteNotWhole);
+    }
+    // The maximum length bounds the text as made, commas included, and its
+    // normal form, so that a regrouped paste is never cut into another number.
+    const bool fitsAsMade = fits(candidate);
+    const QString normal =
+        fitsAsMade && normalises() ? QString::fromStdString(normaliseEntryText(candidate.toStdString(), row_.mask))
+                                   : candidate;
+    if (!fitsAsMade || !fits(normal)) {
+        // An edit the line edit has already made is taken back, the caret at the end.
+        caret_ = int(text_.size());
+        switch (origin) {
+        case Origin::Typing:
+        case Origin::Edit: return refusedFor(EntryRefusal::KeyTooLong);
+        case Origin::Paste: return refusedFor(EntryRefusal::PasteTooLong);
+        case Origin::Commit: return refusedFor(EntryRefusal::CommitTooLong);
+        }
+    }
+    if (normal != text_) {
+        undoHistory_.push_back(text_);
+        redoHistory_.clear();
+    }
+    text_ = normal;
+    // A normalised field keeps its caret at the end of the text.
+    caret_ = normalises() ? int(normal.size()) : caret;
+    return {.refusals = {}, .changed = true};
+}
+
+bool EntryRules::fits(const QString& text) const {
+    return text.size() <= row_.maxLength;
+}
+
+void EntryRules::undo() {
+    stepThroughHistory(undoHistory_, redoHistory_);
+}
+
+void EntryRules::redo() {
+    stepThroughHistory(redoHistory_, undoHistory_);
+}
+
+// Takes the latest text of `from`, keeping what the field held in `to`.
+void EntryRules::stepThroughHistory(std::vector<QString>& from, std::vector<QString>& to) {
+    if (from.empty()) {
+        return;
+    }
+    to.push_back(text_);
+    text_ = from.back();
+    from.pop_back();
+    caret_ = int(text_.size());
+}
+
+void EntryRules::clear() {
+    undoHistory_.clear();
+    redoHistory_.clear();
+    text_.clear();
+    caret_ = 0;
+}
+
+}  // namespace vantorel::ui

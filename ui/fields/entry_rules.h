@@ -1,0 +1,100 @@
+#pragma once
+
+// The rules of one entry field, apart from any widget: what the field holds,
+// where its caret stands after a change, its own history for undo and redo,
+// and what each way in makes of the text. The entry field widget turns Qt's
+// events into these questions and shows the answers.
+//
+// Every change comes down to one decision (`settle`): a candidate text must
+// fit the maximum length as made, its normal form (the field's mask) must fit
+// too, and then the field holds that normal form. What does not fit is
+// refused whole, never cut into another number:
+//
+//   typed      each character passes the key filter (digits, and the point
+//              where a fraction makes sense); a letter or sign is refused,
+//              the digits beside it still go in;
+//                "1a2" into an empty 年数 -> "12", refused: KeyNotAccepted
+//   pasted     format characters dropped, then read as people write numbers
+//              ("１，０００円" -> 1,000), then taken whole or refused whole: a
+//              control character left inside, or a fraction where the field
+//              holds whole numbers, refuses it;
+//                "1234.5" into 当初元金 -> refused: PasteNotWhole
+//   committed  an input method's (or assistive technology's) text, read like
+//              a paste and taken only if every character is one the field
+//              takes;
+//                "百万" -> refused: CommitNotAccepted
+//   edited     what the line edit did itself (Backspace, the menu's cut and
+//              delete), settled afterwards and taken back when it does not fit;
+//   deleted    the Delete key: the whole field emptied.
+//
+// Each change that alters the text keeps the text before it for undo.
+
+#include <QtCore/QList>
+#include <QtCore/QString>
+
+#include <vector>
+
+#include "ui/fields/entry_refusal.h"
+
+namespace vantorel::ui {
+
+struct EntryFieldRow;
+
+// Where a change goes in: the selection, or the caret where nothing is
+// selected (length 0).
+struct TextSpan {
+    int start = 0;
+    int length = 0;
+};
+
+// What a question made of the field: the refusals, in the order they
+// happened (a typed "a5" into a full field: the letter, then the digit), and
+// whether the field took a change, so that its text and caret are to be shown.
+struct EntryAnswer {
+    QList<EntryRefusal> refusals;
+    bool changed = false;
+};
+
+class EntryRules {
+public:
+    explicit EntryRules(const EntryFieldRow& row);
+
+    const EntryFieldRow& row() const { return row_; }
+    // What the field holds, and where its caret goes after the last change.
+    const QString& text() const { return text_; }
+    int caret() const { return caret_; }
+
+    EntryAnswer typed(const QString& keyText, TextSpan at);
+    EntryAnswer pasted(const QString& clipboardText, TextSpan at);
+    EntryAnswer committed(const QString& commit, TextSpan at);
+    EntryAnswer edited(const QString& newText, int caret);
+    // The Delete key; true when there was anything to empty.
+    bool deleted();
+
+    bool canUndo() const { return !undoHistory_.empty(); }
+    bool canRedo() const { return !redoHistory_.empty(); }
+    void undo();
+    void redo();
+    // Empties the field with nothing left to undo or redo, as Clear does.
+    void clear();
+
+private:
+    enum class Origin { Typing, Paste, Commit, Edit };
+
+    bool normalises() const;
+    QString passKeyFilter(const QString& typed) const;
+    QString readPaste(const QString& pasted) const;
+    bool takesWhenCommitted(const QString& plain) const;
+    EntryAnswer offer(const QString& inserted, TextSpan at, Origin origin);
+    EntryAnswer settle(const QString& candidate, int caret, Origin origin);
+    bool fits(const QString& text) const;
+    void stepThroughHistory(std::vector<QString>& from, std::vector<QString>& to);
+
+    const EntryFieldRow& row_;
+    QString text_;
+    int caret_ = 0;
+    std::vector<QString> undoHistory_;  // earlier texts, the latest last
+    std::vector<QString> redoHistory_;
+};
+
+}  // namespace vantorel::ui

@@ -1,0 +1,57 @@
+#pragma once
+
+// A value or unit box of the main window: a label whose text the mouse can
+// select and the context menu can copy, without the box taking the keyboard
+// focus.
+
+#include "ui/drawing/widgets.h"
+
+namespace vantorel::ui {
+
+class ResultBox : public Label {
+    Q_OBJECT
+public:
+    ResultBox(QWidget* parent, const QString& name, Twips place, const LabelStyle& style);
+    // Shows `text` whole: in a smaller size of the same face when it would
+    // not fit at the design's size. Any selection ends.
+    void setResult(const QString& text);
+    // Whether the text answers the inputs on screen: a result kept from
+    // other inputs is drawn in grey, still readable, and says so to
+    // assistive technology.
+    void setCurrent(bool current);
+    // The selected part of the text; empty when nothing is selected.
+    QString selection() const;
+    void clearSelection();
+    // Where character `offset` is drawn, in the box's coordinates; empty when
+    // there is no such character. Assistive technology reads it.
+    QRect characterBox(int offset) const;
+    // The character whose box holds `point`, or -1.
+    int characterAt(const QPoint& point) const;
+
+signals:
+    // The mouse has selected part of the text (which the X11 primary selection now holds).
+    void selected();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // The selection is kept here rather than by QLabel's own selectable text:
+    // in Qt 6.4 that keeps a text document that grows with every repaint of a
+    // changed text. Re-check on Qt 6.5 and later, and drop this if it no longer grows.
+    int textIndent() const;
+    qreal textLeft() const;
+    int caretAt(qreal x) const;
+    void offerSelection();
+    qreal designPoints_;
+    QString selectedIn_;  // the text the selection was made in; a new text drops it
+    int anchor_ = 0;
+    int end_ = 0;
+};
+
+}  // namespace vantorel::ui

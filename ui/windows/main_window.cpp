@@ -1,0 +1,298 @@
+// The main window's commands: start-up, Execute, Clear, Quit, Copy and the
+// version window. Each reads the controls, calls the core once and writes
+// texts or beeps.
+
+#include <algorithm>
+
+#include <QtGui/QClipboard>
+#include <QtGui/QContextMenuEvent>
+#include <QtGui/QShortcut>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMenuBar>
+#include <QtWidgets/QPushButton>
+
+#include "core/simulation.h"
+#include "ui/accessibility/announcer.h"
+#include "ui/desktop/desktop_services.h"
+#include "ui/fields/entry_field.h"
+#include "ui/drawing/flash.h"
+#include "ui/windows/main_window.h"
+#include "ui/desktop/menu_bar_keys.h"
+#include "ui/fields/result_box.h"
+#include "ui/accessibility/speech.h"
+#include "ui/windows/version_window.h"
+#include "ui/drawing/widgets.h"
+
+namespace vantorel::ui {
+
+namespace {
+
+// The core's texts are UTF-8 strings; the controls' are QStrings.
+std::string toCore(const QString& text) { return text.toStdString(); }
+QString fromCore(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+MainWindow::~MainWindow() {
+    // The version window goes first, while the window it blocks still exists.
+    delete versionWindow_.data();
+}
+
+void MainWindow::connectHandlers() {
+    connect(executeButton_, &QPushButton::clicked, this, &MainWindow::execute);
+    connect(clearButton_, &QPushButton::clicked, this, &MainWindow::clear);
+    connect(quitButton_, &QPushButton::clicked, this, &MainWindow::quit);
+    // Once the menu bar has let the keyboard go, so that the focus it gives
+    // back is the one that comes back when the version window closes.
+    connect(versionMenuItem_, &QAction::triggered, this, &MainWindow::openVersionWindow, Qt::QueuedConnection);
+    // A closed list changed by a key says nothing of itself to a screen reader.
+    connect(currencyList_, &ChoiceList::chosenByKeyboard, this, [this] { announce(currencyList_->currentText()); });
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
+            &MainWindow::openMenuBarFromKeyboard);
+    connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &MainWindow::copyResults);
+    connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this), &QShortcut::activated, this,
+            &MainWindow::openContextMenuFromKeyboard);
+    // One result selected at a time, as in any text: selecting in one box ends the other's.
+    for (ResultBox* box : resultBoxes_) {
+        connect(box, &ResultBox::selected, this, [this, box] {
+            if (selectedBox_ && selectedBox_ != box) {
+                selectedBox_->clearSelection();
+            }
+            selectedBox_ = box;
+        });
+    }
+    connect(currencyList_, &QComboBox::currentIndexChanged, this, &MainWindow::markStaleResults);
+    for (EntryField* field : entryFields_) {
+        connect(field, &QLineEdit::textChanged, this, &MainWindow::markStaleResults);
+        connect(field, &EntryField::emptiedByDelete, this, [this, field] { announce(emptiedSpeech(field->row())); });
+        connect(field, &EntryField::refused, this,
+                [this, field](EntryRefusal refusal) { onEntryRefused(field, refusal); });
+    }
+}
+
+bool MainWindow::showsResults() const {
+    return shownRun_.has_value();
+}
+
+SimulationInput MainWindow::inputOnScreen() const {
+    SimulationInput input;
+    for (const EntryField* field : entryFields_) {
+        input.*field->row().input = toCore(field->text());
+    }
+    input.currencyName = toCore(currencyList_->currentText());
+    return input;
+}
+
+void MainWindow::markStaleResults() {
+    const bool stale = showsResults() && inputOnScreen() != *shownRun_;
+    if (stale == resultsStale_) {
+        return;
+    }
+    resultsStale_ = stale;
+    for (ResultBox* box : resultBoxes_) {
+        box->setCurrent(!stale);
+    }
+    startUnitBox_->setCurrent(!stale);
+    endUnitBox_->setCurrent(!stale);
+    if (stale) {
+        announce(staleResultsSpeech());
+    }
+}
+
+EntryField* MainWindow::fieldFor(SimulationField field) const {
+    const auto found = std::find_if(entryFields_.begin(), entryFields_.end(),
+                                    [field](const EntryField* f) { return f->row().field == field; });
+    return found != entryFields_.end() ? *found : nullptr;
+}
+
+QString MainWindow::unitOf(ResultUnit unit) const {
+    switch (unit) {
+    case ResultUnit::StartUnitBox: return startUnitBox_->text();
+    case ResultUnit::EndUnitBox: return endUnitBox_->text();
+    case ResultUnit::Yen:
+    case ResultUnit::Percent: return QString::fromUtf8(fixedUnit(unit));
+    }
+    return {};
+}
+
+VersionWindow* MainWindow::versionWindow() const {
+    return versionWindow_.data();
+}
+
+void MainWindow::selectFirstCurrency() {
+    currencyList_->setCurrentIndex(0);
+}
+
+void MainWindow::execute() {
+    const SimulationInput input = inputOnScreen();
+    const SimulationOutcome outcome = runSimulation(input);
+    if (outcome.stage == SimulationStage::RejectedMissing) {
+        refuseRun(*outcome.stoppedBy);
+        return;
+    }
+    // A refused run shows its unit only where no results are shown: beside
+    // results of another run it would put their numbers in the wrong currency.
+    if (outcome.unitLabel && (outcome.stage == SimulationStage::Completed || !showsResults())) {
+        startUnitBox_->setResult(fromCore(*outcome.unitLabel));
+        endUnitBox_->setResult(fromCore(*outcome.unitLabel));
+    }
+    if (outcome.stage == SimulationStage::RejectedRange) {
+        refuseRun(*outcome.stoppedBy);
+        return;
+    }
+    shownRun_ = input;
+    markStaleResults();
+    QStringList shown, units;
+    for (std::size_t i = 0; i < kResults.size(); ++i) {
+        resultBoxes_[i]->setResult(fromCore(outcome.*kResults[i].text));
+        shown << resultBoxes_[i]->text();
+        units << unitOf(kResults[i].unit);
+    }
+    announce(resultsSpeech(shown, units));
+}
+
+void MainWindow::clear() {
+    const bool fieldsEmpty =
+        std::all_of(entryFields_.begin(), entryFields_.end(), [](const EntryField* f) { return f->text().isEmpty(); });
+    // A chain of beeps: each sounds only when the one before it did, so an
+    // entirely empty window gets five and one with any entry gets none.
+    int beeps = 0;
+    if (fieldsEmpty) {
+        for (const ResultBox* box : resultBoxes_) {
+            if (!box->text().isEmpty()) {
+                break;
+            }
+            services_.beep();
+            ++beeps;
+        }
+    }
+    if (beeps > 0) {
+        flash_->flash(*centralWidget());  // the whole window: no one field is at fault
+    }
+    shownRun_.reset();  // first, so that emptying the fields marks nothing
+    for (EntryField* field : entryFields_) {
+        field->clearAll();
+    }
+    for (ResultBox* box : resultBoxes_) {
+        box->setResult(QString());
+    }
+    startUnitBox_->setResult(QString());
+    endUnitBox_->setResult(QString());
+    markStaleResults();
+    // Heard as it sounds: the five beeps of a window with nothing in it say
+    // there was nothing to clear, even where a refused run left a unit.
+    announce(clearSpeech(beeps == int(kResults.size())));
+}
+
+void MainWindow::copyResults() {
+    if (selectedBox_ && !selectedBox_->selection().isEmpty()) {
+        QGuiApplication::clipboard()->setText(selectedBox_->selection());
+        return;
+    }
+    if (!showsResults()) {
+        announce(copySpeech(false));
+        return;
+    }
+    // What was computed from what: the currency and the inputs the shown
+    // results came from (not what the fields hold since), then one line a
+    // result; caption, value and unit apart by tabs, as a spreadsheet takes
+    // them. An empty box is copied as 0.
+    const auto line = [](const QString& caption, const QString& value, const QString& unit) {
+        return caption + u'\t' + value + u'\t' + unit + u'\n';
+    };
+    const SimulationInput& run = *shownRun_;
+    QString copied = QString::fromUtf8(kCurrencyCaption) + u'\t' + fromCore(run.currencyName) + u'\n';
+    for (const EntryFieldRow& row : kEntryFields) {
+        copied += line(copyCaption(row), fromCore(run.*row.input), QString::fromUtf8(row.unit));
+    }
+    for (std::size_t i = 0; i < kResults.size(); ++i) {
+        const QString value = resultBoxes_[i]->text();
+        copied += line(fullCaption(kResults[i]), value.isEmpty() ? QStringLiteral("0") : value, unitOf(kResults[i].unit));
+    }
+    QGuiApplication::clipboard()->setText(copied);
+    announce(copySpeech(true));
+}
+
+void MainWindow::quit() {
+    services_.endProgram();
+}
+
+void MainWindow::openVersionWindow() {
+    if (versionWindow_) {
+        versionWindow_->raise();
+        versionWindow_->activateWindow();
+        return;
+    }
+    // Modal to this window, which Qt then blocks (see event()).
+    versionWindow_ = new VersionWindow(services_, this);
+    versionWindow_->open();
+}
+
+bool MainWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+        showBlocked(event->type() == QEvent::WindowBlocked);
+    }
+    return QMainWindow::event(event);
+}
+
+void MainWindow::showBlocked(bool blocked) {
+    // Qt keeps the input away; the controls and the menu item look disabled
+    // as well. Disabling takes the focus from the control that had it, which
+    // gets it back once the version window is gone.
+    if (blocked) {
+        focusBeforeBlocked_ = focusWidget();
+    }
+    centralWidget()->setEnabled(!blocked);
+    menuBar()->setEnabled(!blocked);
+    versionMenuItem_->setEnabled(!blocked);
+    if (!blocked && focusBeforeBlocked_) {
+        focusBeforeBlocked_->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+// The one way the main window speaks to assistive technology.
+void MainWindow::announce(const QString& text) {
+    announcer_->announce(text);
+}
+
+void MainWindow::openMenuBarFromKeyboard() {
+    // F10 does what a lone Alt does: the menu bar takes the keyboard, with
+    // "バージョン情報" highlighted.
+    ui::openMenuBarFromKeyboard(*this);
+}
+
+void MainWindow::openContextMenuFromKeyboard() {
+    // Shift+F10 is the desktop's other key for a context menu; Qt turns only
+    // the Menu key into one. The menu opens where the Menu key's would: at
+    // the caret of a field, in the middle of any other control.
+    QWidget* focused = focusWidget();
+    if (focused == nullptr) {
+        return;
+    }
+    const QRect caret = focused->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QPoint at = caret.isValid() ? caret.center() : focused->rect().center();
+    QContextMenuEvent menuEvent(QContextMenuEvent::Keyboard, at, focused->mapToGlobal(at));
+    QCoreApplication::sendEvent(focused, &menuEvent);
+}
+
+void MainWindow::onEntryRefused(EntryField* field, EntryRefusal refusal) {
+    // A letter or sign typed flashes the field without a beep: the key
+    // plainly did nothing, and the ear is spared a beep for each. A digit the
+    // full field could not hold, and a paste or commit refused whole, beep as
+    // well, since a run would otherwise use a number the user did not type.
+    if (refusal != EntryRefusal::KeyNotAccepted) {
+        services_.beep();
+    }
+    flash_->flash(*field);
+    announce(entryRefusalSpeech(field->row(), refusal));
+}
+
+void MainWindow::refuseRun(const SimulationStop& stop) {
+    services_.beep();
+    // The period as a whole, and a result too large to hold, are no one field.
+    EntryField* field = fieldFor(stop.field);
+    flash_->flash(field != nullptr ? static_cast<QWidget&>(*field) : *centralWidget());
+    announce(refusalSpeech(stop));
+}
+
+}  // namespace vantorel::ui

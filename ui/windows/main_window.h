@@ -1,0 +1,108 @@
+#pragma once
+
+// The main window: the input panel for the seven values of a simulation, the
+// output panel for the unit labels and the five results, and the three
+// command buttons. Its handlers read the controls, call the core once and
+// write texts or beep. The results live only in the boxes that show them;
+// the inputs they came from are kept beside them, so that a copy can say
+// what was computed. The other members keep track of the window itself: the
+// version window while it is open, the control to give the focus back to
+// when it closes, and the result selected with the mouse.
+
+#include <array>
+#include <optional>
+
+#include <QtCore/QPointer>
+#include <QtWidgets/QMainWindow>
+
+#include "core/simulation.h"
+#include "ui/fields/entry_refusal.h"
+#include "ui/fields/fields_and_results.h"
+
+class QAction;
+class QPushButton;
+
+namespace vantorel::ui {
+
+class Announcer;
+class EntryField;
+class RefusalFlash;
+class ChoiceList;
+class DesktopServices;
+class VersionWindow;
+class ResultBox;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(DesktopServices& services);
+    ~MainWindow() override;
+
+    // The version window while it is open.
+    VersionWindow* versionWindow() const;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    // Building the window from the table of fields and results (main_window_layout.cpp).
+    void buildInputPanel(QWidget* oliveFrame);
+    void buildOutputPanel(QWidget* oliveFrame);
+    void buildCommands(QWidget* navyPanel);
+    void connectHandlers();
+    void setFocusOrder();
+    void describeForAssistiveTechnology();
+
+    // The commands (main_window.cpp).
+    void selectFirstCurrency();
+    void execute();
+    void clear();
+    void quit();
+    void openVersionWindow();
+    void openMenuBarFromKeyboard();
+    // Shift+F10: the focused control's context menu, as the Menu key opens it.
+    void openContextMenuFromKeyboard();
+    // Ctrl+C, wherever the focus is: the part of a result selected with the
+    // mouse, or else what was computed.
+    void copyResults();
+    // While the version window blocks this one, its controls look disabled,
+    // and the focus comes back to where it was.
+    void showBlocked(bool blocked);
+    // Whether the boxes show the results of a run.
+    bool showsResults() const;
+    // The inputs and currency now on screen, as a run reads them.
+    SimulationInput inputOnScreen() const;
+    // Marks the results on show when they no longer answer the inputs on
+    // screen, and says so once; unmarks them when they do again.
+    void markStaleResults();
+    EntryField* fieldFor(SimulationField field) const;
+    QString unitOf(ResultUnit unit) const;
+    void announce(const QString& text);
+
+    // A keystroke, paste or commit a field would not take.
+    void onEntryRefused(EntryField* field, EntryRefusal refusal);
+    // The beep, the flash of the field at fault and the words for a screen reader.
+    void refuseRun(const SimulationStop& stop);
+
+    DesktopServices& services_;
+
+    QAction* versionMenuItem_ = nullptr;
+    ChoiceList* currencyList_ = nullptr;
+    std::array<EntryField*, kEntryFieldCount> entryFields_{};  // in the table's order
+    std::array<ResultBox*, kResultCount> resultBoxes_{};       // in the table's order
+    ResultBox* startUnitBox_ = nullptr;
+    ResultBox* endUnitBox_ = nullptr;
+    QPushButton* executeButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QPushButton* quitButton_ = nullptr;
+    Announcer* announcer_ = nullptr;
+    RefusalFlash* flash_ = nullptr;
+    QPointer<VersionWindow> versionWindow_;
+    QPointer<QWidget> focusBeforeBlocked_;
+    QPointer<ResultBox> selectedBox_;
+    // What the results on show were computed from, for Ctrl+C.
+    std::optional<SimulationInput> shownRun_;
+    bool resultsStale_ = false;
+};
+
+}  // namespace vantorel::ui
