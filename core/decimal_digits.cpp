@@ -11,9 +11,6 @@ namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-bool allZeros(std::string_view digits) {
-    return std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0'; });
-}
 
 // The dropped digits are exactly one half of the last kept place.
 bool isHalfway(std::string_view dropped) {
@@ -113,6 +110,10 @@ void roundToPlaces(DecimalDigits& number, std::size_t places, Tie tie) {
     if (roundUp) {
         incrementLastPlace(number);
     }
+}
+
+bool allZeros(std::string_view digits) {
+    return std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0'; });
 }
 
 bool isZero(const DecimalDigits& number) {

@@ -32,4 +32,8 @@ void roundToPlaces(DecimalDigits& number, std::size_t places, Tie tie);
 
 bool isZero(const DecimalDigits& number);
 
+// Whether every digit of `digits` is 0 (true for none).
+//   "000" -> true    "" -> true    "0010" -> false
+bool allZeros(std::string_view digits);
+
 }  // namespace vantorel::detail

@@ -91,8 +91,7 @@ bool normalisingKeepsValue(std::string_view text, std::string_view mask) {
     try {
         const std::string fraction = detail::readNumberText(text).fraction;
         const std::size_t places = layoutOf(mask).places;
-        return places >= fraction.size() ||
-               std::all_of(fraction.begin() + std::ptrdiff_t(places), fraction.end(), [](char c) { return c == '0'; });
+        return places >= fraction.size() || detail::allZeros(std::string_view(fraction).substr(places));
     } catch (const RangeError&) {
         return true;
     }

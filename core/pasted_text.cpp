@@ -72,10 +72,6 @@ std::optional<detail::DecimalDigits> readNumber(std::string_view text) {
     }
 }
 
-bool allZeros(std::string_view digits) {
-    return std::all_of(digits.begin(), digits.end(), [](char c) { return c == '0'; });
-}
-
 // The sum of two digit strings, each of any length.
 std::string addDigits(std::string_view a, std::string_view b) {
     std::string sum;
@@ -111,7 +107,7 @@ std::optional<std::string> readMyriads(std::string_view text) {
         }
         std::string fraction = digits->fraction;
         fraction.resize(std::max(fraction.size(), shift), '0');
-        if (!allZeros(std::string_view(fraction).substr(shift))) {
+        if (!detail::allZeros(std::string_view(fraction).substr(shift))) {
             return std::nullopt;  // not a whole number of yen
         }
         total = addDigits(total, digits->whole + fraction.substr(0, shift));

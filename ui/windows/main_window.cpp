@@ -100,9 +100,9 @@ void MainWindow::markStaleResults() {
 }
 
 EntryField* MainWindow::fieldFor(SimulationField field) const {
-    const auto found = std::find_if(entryFields_.begin(), entryFields_.end(),
-                                    [field](const EntryField* f) { return f->row().field == field; });
-    return found != entryFields_.end() ? *found : nullptr;
+    // The fields stand in the table's order.
+    const EntryFieldRow* row = entryFieldRow(field);
+    return row != nullptr ? entryFields_[std::size_t(row - kEntryFields.data())] : nullptr;
 }
 
 QString MainWindow::unitOf(ResultUnit unit) const {
