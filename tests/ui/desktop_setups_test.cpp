@@ -55,18 +55,6 @@ qint64 residentKiB() {
     return -1;
 }
 
-QMenu* openContextMenu(QWidget* widget) {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(widget, &event);
-    QMenu* menu = nullptr;
-    for (QMenu* candidate : widget->findChildren<QMenu*>()) {
-        if (candidate->isVisible()) {
-            menu = candidate;
-        }
-    }
-    return menu;
-}
-
 // The application's palette and font as a test found them, put back however
 // the test ends.
 struct DesktopLookGuard {
@@ -100,24 +88,6 @@ double resultInkContrast(QWidget* box) {
         }
     }
     return contrast(darkest, QColor(0xFF, 0xFF, 0xC0));
-}
-
-QAction* actionNamed(QMenu* menu, const QString& name) {
-    return menu == nullptr ? nullptr : menu->findChild<QAction*>(name);
-}
-
-// Right-clicks the widget and chooses the action of that name; false when the
-// menu does not offer it.
-bool choose(QWidget* widget, const QString& name) {
-    QMenu* menu = openContextMenu(widget);
-    QAction* action = actionNamed(menu, name);
-    if (action == nullptr || !action->isEnabled()) {
-        qWarning("no enabled action %s (%s)", qPrintable(name), action ? "disabled" : "absent");
-        return false;
-    }
-    action->trigger();
-    menu->close();
-    return true;
 }
 
 }  // namespace
@@ -238,7 +208,7 @@ void DesktopSetupsTest::versionTextsFitWhateverTheDesktopFont() {
 void DesktopSetupsTest::entryMenuIsJapaneseWithoutDeadShortcuts() {
     WindowDriver ui;
     ui.type("txtRate", "12");
-    QMenu* menu = openContextMenu(ui.field("txtRate"));
+    QMenu* menu = WindowDriver::openContextMenu(ui.field("txtRate"));
     QVERIFY(menu != nullptr);
     QStringList texts;
     for (QAction* action : menu->actions()) {
@@ -261,29 +231,29 @@ void DesktopSetupsTest::entryMenuActionsStillWork() {
     ui.type("txtMoney", "1234");
     clipboard->setText(QStringLiteral("567"));
     QCOMPARE(clipboard->text(), QStringLiteral("567"));
-    QVERIFY(choose(ui.field("txtMoney"), "edit-paste"));
+    QVERIFY(WindowDriver::chooseFromContextMenu(ui.field("txtMoney"), "edit-paste"));
     QCOMPARE(ui.shown("txtMoney"), QStringLiteral("1,234,567"));  // pasted, then regrouped
 
     clipboard->setText(QStringLiteral("99999999999999"));  // would not fit once grouped
-    QVERIFY(choose(ui.field("txtMoney"), "edit-paste"));
+    QVERIFY(WindowDriver::chooseFromContextMenu(ui.field("txtMoney"), "edit-paste"));
     QCOMPARE(ui.shown("txtMoney"), QStringLiteral("1,234,567"));
     QCOMPARE(ui.services.beeps, 1);
 
-    QVERIFY(choose(ui.field("txtMoney"), "select-all"));
-    QVERIFY(choose(ui.field("txtMoney"), "edit-copy"));
+    QVERIFY(WindowDriver::chooseFromContextMenu(ui.field("txtMoney"), "select-all"));
+    QVERIFY(WindowDriver::chooseFromContextMenu(ui.field("txtMoney"), "edit-copy"));
     QCOMPARE(clipboard->text(), QStringLiteral("1,234,567"));
 
     ui.type("txtRate", "2.5");
     ui.field("txtRate")->setSelection(0, 1);
-    QVERIFY(choose(ui.field("txtRate"), "edit-cut"));
+    QVERIFY(WindowDriver::chooseFromContextMenu(ui.field("txtRate"), "edit-cut"));
     QCOMPARE(ui.shown("txtRate"), QStringLiteral(".5"));
     QCOMPARE(clipboard->text(), QStringLiteral("2"));
-    QVERIFY(choose(ui.field("txtRate"), "edit-undo"));
+    QVERIFY(WindowDriver::chooseFromContextMenu(ui.field("txtRate"), "edit-undo"));
     QCOMPARE(ui.shown("txtRate"), QStringLiteral("2.5"));
-    QVERIFY(choose(ui.field("txtRate"), "edit-redo"));
+    QVERIFY(WindowDriver::chooseFromContextMenu(ui.field("txtRate"), "edit-redo"));
     QCOMPARE(ui.shown("txtRate"), QStringLiteral(".5"));
     ui.field("txtRate")->selectAll();
-    QVERIFY(choose(ui.field("txtRate"), "edit-delete"));
+    QVERIFY(WindowDriver::chooseFromContextMenu(ui.field("txtRate"), "edit-delete"));
     QCOMPARE(ui.shown("txtRate"), QString());
 }
 
@@ -309,10 +279,10 @@ void DesktopSetupsTest::aResultCanBeSelectedAndCopied() {
     QCOMPARE(QApplication::focusWidget(), focusBefore);
 
     QGuiApplication::clipboard()->clear();
-    QMenu* menu = openContextMenu(box);
+    QMenu* menu = WindowDriver::openContextMenu(box);
     QVERIFY(menu != nullptr);
-    QCOMPARE(actionNamed(menu, "copy")->text(), QStringLiteral("コピー"));
-    actionNamed(menu, "copy")->trigger();
+    QCOMPARE(WindowDriver::actionNamed(menu, "copy")->text(), QStringLiteral("コピー"));
+    WindowDriver::actionNamed(menu, "copy")->trigger();
     menu->close();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-37,500"));
 
@@ -330,8 +300,8 @@ void DesktopSetupsTest::aResultCanBeSelectedAndCopied() {
     QCOMPARE(ui.shown("txtMoney"), QStringLiteral("1,000,000"));
 
     // Nothing selected: the whole result is copied.
-    QMenu* yieldMenu = openContextMenu(ui.element("rimawari"));
-    actionNamed(yieldMenu, "copy")->trigger();
+    QMenu* yieldMenu = WindowDriver::openContextMenu(ui.element("rimawari"));
+    WindowDriver::actionNamed(yieldMenu, "copy")->trigger();
     yieldMenu->close();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-3.75"));
 
@@ -358,7 +328,7 @@ void DesktopSetupsTest::contextMenusLeaveNothingBehind() {
     WindowDriver ui;
     for (const char* name : {"txtMoney", "saeki"}) {
         for (int i = 0; i < 5; ++i) {
-            QMenu* menu = openContextMenu(ui.element(name));
+            QMenu* menu = WindowDriver::openContextMenu(ui.element(name));
             QVERIFY2(menu != nullptr, name);
             menu->close();
         }

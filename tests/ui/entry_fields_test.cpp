@@ -20,20 +20,6 @@ using vantorel::ui::testing::WindowDriver;
 
 namespace {
 
-// An entry of the field's context menu, as it stands when the menu opens.
-QAction* menuAction(QLineEdit* field, const char* name) {
-    for (QMenu* open : field->findChildren<QMenu*>()) {
-        delete open;
-    }
-    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(2, 2), field->mapToGlobal(QPoint(2, 2)));
-    QApplication::sendEvent(field, &event);
-    QMenu* menu = field->findChild<QMenu*>();
-    auto* action = menu != nullptr ? menu->findChild<QAction*>(QLatin1String(name)) : nullptr;
-    if (action == nullptr) {
-        qFatal("no context menu entry %s", name);
-    }
-    return action;
-}
 
 }  // namespace
 
@@ -567,13 +553,13 @@ void EntryFieldsTest::contextMenuOffersWhatApplies() {
     } else if (state == QLatin1String("clipboard")) {
         QGuiApplication::clipboard()->setText(QStringLiteral("1"));
     } else if (state == QLatin1String("undone")) {
-        menuAction(ui.field("txtMoney"), "edit-undo")->trigger();
+        WindowDriver::freshContextMenuAction(ui.field("txtMoney"), "edit-undo")->trigger();
     } else if (state == QLatin1String("cleared")) {
         ui.click("Command2");
     }
     QStringList found;
     for (const char* name : {"edit-undo", "edit-redo", "edit-cut", "edit-copy", "edit-paste", "edit-delete", "select-all"}) {
-        if (menuAction(ui.field("txtMoney"), name)->isEnabled()) {
+        if (WindowDriver::freshContextMenuAction(ui.field("txtMoney"), name)->isEnabled()) {
             found << QString::fromLatin1(name);
         }
     }
@@ -614,10 +600,10 @@ void EntryFieldsTest::undoTakesBackTheLastEdit() {
         ui.type(field, edit.mid(4));
     }
     QCOMPARE(ui.shown(field), edited);
-    menuAction(ui.field(field), "edit-undo")->trigger();
+    WindowDriver::freshContextMenuAction(ui.field(field), "edit-undo")->trigger();
     QCOMPARE(ui.shown(field), undone);
     QCOMPARE(ui.field(field)->cursorPosition(), undone.size());
-    menuAction(ui.field(field), "edit-redo")->trigger();
+    WindowDriver::freshContextMenuAction(ui.field(field), "edit-redo")->trigger();
     QCOMPARE(ui.shown(field), edited);
 }
 

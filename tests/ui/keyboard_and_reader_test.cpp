@@ -89,7 +89,8 @@ private slots:
 
 void KeyboardAndReaderTest::panelsAreNamedGroups() {
     WindowDriver ui;
-    for (const auto& [panel, caption] : {std::pair{"Picture2", "期間"}, std::pair{"Picture6", "為替相場"}}) {
+    for (const auto& [panel, caption] : {std::pair{"Picture2", "期間"}, std::pair{"Picture6", "為替相場"},
+                                         std::pair{"Picture3", "外貨に転換"}}) {
         QAccessibleInterface* group = QAccessible::queryAccessibleInterface(ui.element(panel));
         QCOMPARE(group->role(), QAccessible::Grouping);
         QCOMPARE(group->text(QAccessible::Name), QString::fromUtf8(caption));

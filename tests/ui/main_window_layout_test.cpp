@@ -157,10 +157,8 @@ void MainWindowLayoutTest::namesEveryFieldAndBoxForScreenReaders() {
         QVERIFY2(!labels.isEmpty(), row.element);
         QCOMPARE(labels.first().first->text(QAccessible::Name), QString::fromUtf8(row.name));
     }
-    // The foreign amounts are a named group, as the exchange rates are.
-    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(ui.element("Picture3"));
-    QCOMPARE(group->role(), QAccessible::Grouping);
-    QCOMPARE(group->text(QAccessible::Name), QStringLiteral("外貨に転換"));
+    // The panels that group fields or results are named groups:
+    // KeyboardAndReaderTest::panelsAreNamedGroups.
 }
 
 QTEST_MAIN(MainWindowLayoutTest)

@@ -80,6 +80,48 @@ public:
                 shown("tani1"), shown("tani2")};
     }
 
+    // The widget's context menu, opened as a right click opens it; the menu
+    // still open, or null.
+    static QMenu* openContextMenu(QWidget* widget) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(widget, &event);
+        QMenu* menu = nullptr;
+        for (QMenu* candidate : widget->findChildren<QMenu*>()) {
+            if (candidate->isVisible()) {
+                menu = candidate;
+            }
+        }
+        return menu;
+    }
+    static QAction* actionNamed(QMenu* menu, const QString& name) {
+        return menu == nullptr ? nullptr : menu->findChild<QAction*>(name);
+    }
+    // An entry of a menu opened afresh (earlier menus gone), as it stands
+    // when the menu opens.
+    static QAction* freshContextMenuAction(QWidget* widget, const char* name) {
+        for (QMenu* open : widget->findChildren<QMenu*>()) {
+            delete open;
+        }
+        QAction* action = actionNamed(openContextMenu(widget), QLatin1String(name));
+        if (action == nullptr) {
+            qFatal("no context menu entry %s", name);
+        }
+        return action;
+    }
+    // Right-clicks the widget and chooses the entry of that name; false when
+    // the menu does not offer it enabled.
+    static bool chooseFromContextMenu(QWidget* widget, const QString& name) {
+        QMenu* menu = openContextMenu(widget);
+        QAction* action = actionNamed(menu, name);
+        if (action == nullptr || !action->isEnabled()) {
+            qWarning("no enabled action %s (%s)", qPrintable(name), action ? "disabled" : "absent");
+            return false;
+        }
+        action->trigger();
+        menu->close();
+        return true;
+    }
+
     // A lone Alt as the window system delivers it: time-stamped, so that the
     // shortcut check Qt makes for the press carries the time stamp too.
     static void loneAlt(QWidget* focus) {

@@ -56,6 +56,18 @@ public:
     }
 };
 
+// One run without attributes over the whole text.
+QString oneRun(int characterCount, int* start, int* end) {
+    *start = 0;
+    *end = characterCount;
+    return QString();
+}
+
+// A character's box, from the widget's own coordinates to the screen's.
+QRect onScreen(const QWidget& widget, const QRect& local) {
+    return local.isNull() ? QRect() : QRect(widget.mapToGlobal(local.topLeft()), local.size());
+}
+
 // What a screen reader asks of an entry field: Qt's own answers, except that
 // the text is one run without attributes, and edits keep the field's rules.
 class EntryFieldAccessibility : public QAccessibleWidget,
@@ -102,10 +114,7 @@ public:
     void setCursorPosition(int position) override { field()->setCursorPosition(position); }
     QString text(int start, int end) const override { return field()->text().mid(start, end - start); }
     int characterCount() const override { return int(field()->text().size()); }
-    QRect characterRect(int offset) const override {
-        const QRect box = field()->characterBox(offset);
-        return box.isNull() ? QRect() : QRect(field()->mapToGlobal(box.topLeft()), box.size());
-    }
+    QRect characterRect(int offset) const override { return onScreen(*field(), field()->characterBox(offset)); }
     int offsetAtPoint(const QPoint& point) const override {
         return field()->characterAt(field()->mapFromGlobal(point));
     }
@@ -113,11 +122,7 @@ public:
     // One run without attributes. Qt 6.4's own line edit answers an empty run
     // at every offset, and Orca then reads "110" as "11". Re-check on Qt 6.5
     // and later, where this answer may be Qt's own.
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return QString();
-    }
+    QString attributes(int, int* start, int* end) const override { return oneRun(characterCount(), start, end); }
 
     // Editable text
     void deleteText(int start, int end) override { field()->replaceRange(start, end, QString()); }
@@ -146,11 +151,7 @@ public:
     QRect characterRect(int) const override { return {}; }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* start, int* end) const override {
-        *start = 0;
-        *end = characterCount();
-        return QString();
-    }
+    QString attributes(int, int* start, int* end) const override { return oneRun(characterCount(), start, end); }
     QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start, int* end) const override {
         return piece(offset, type, 0, start, end);
     }
@@ -277,10 +278,7 @@ public:
     }
     // Where each character is drawn: Orca's flat review reads a label's text
     // only from characters it can place on the screen, and its name otherwise.
-    QRect characterRect(int offset) const override {
-        const QRect local = box()->characterBox(offset);
-        return local.isNull() ? QRect() : QRect(box()->mapToGlobal(local.topLeft()), local.size());
-    }
+    QRect characterRect(int offset) const override { return onScreen(*box(), box()->characterBox(offset)); }
     int offsetAtPoint(const QPoint& point) const override {
         return box()->characterAt(box()->mapFromGlobal(point));
     }

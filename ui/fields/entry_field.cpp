@@ -7,6 +7,7 @@
 #include <QtGui/QKeyEvent>
 #include <QtWidgets/QMenu>
 
+#include "ui/accessibility/character_places.h"
 #include "ui/fields/fields_and_results.h"
 #include "ui/drawing/focus_ring.h"
 #include "ui/desktop/fonts.h"
@@ -303,12 +304,7 @@ QRect EntryField::characterBox(int offset) {
 }
 
 int EntryField::characterAt(const QPoint& point) {
-    for (int i = 0; i < text().size(); ++i) {
-        if (characterBox(i).contains(point)) {
-            return i;
-        }
-    }
-    return -1;
+    return characterAtPoint(int(text().size()), point, [this](int i) { return characterBox(i); });
 }
 
 }  // namespace vantorel::ui

@@ -8,6 +8,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QMenu>
 
+#include "ui/accessibility/character_places.h"
 #include "ui/drawing/colours.h"
 #include "ui/desktop/fonts.h"
 
@@ -96,12 +97,7 @@ QRect ResultBox::characterBox(int offset) const {
 }
 
 int ResultBox::characterAt(const QPoint& point) const {
-    for (int i = 0; i < text().size(); ++i) {
-        if (characterBox(i).contains(point)) {
-            return i;
-        }
-    }
-    return -1;
+    return characterAtPoint(int(text().size()), point, [this](int i) { return characterBox(i); });
 }
 
 void ResultBox::mousePressEvent(QMouseEvent* event) {

@@ -106,13 +106,10 @@ EntryField* MainWindow::fieldFor(SimulationField field) const {
 }
 
 QString MainWindow::unitOf(ResultUnit unit) const {
-    switch (unit) {
-    case ResultUnit::StartUnitBox: return startUnitBox_->text();
-    case ResultUnit::EndUnitBox: return endUnitBox_->text();
-    case ResultUnit::Yen:
-    case ResultUnit::Percent: return QString::fromUtf8(fixedUnit(unit));
+    if (const char* fixed = fixedUnit(unit)) {
+        return QString::fromUtf8(fixed);
     }
-    return {};
+    return (unit == ResultUnit::StartUnitBox ? startUnitBox_ : endUnitBox_)->text();
 }
 
 VersionWindow* MainWindow::versionWindow() const {
