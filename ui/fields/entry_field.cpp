@@ -68,17 +68,17 @@ void EntryField::replaceRange(int start, int end, const QString& replacement) {
 
 void EntryField::clearAll() {
     rules_.clear();
-    show({.refusals = {}, .changed = true});
+    showRules();
 }
 
 void EntryField::undoEdit() {
     rules_.undo();
-    show({.refusals = {}, .changed = true});
+    showRules();
 }
 
 void EntryField::redoEdit() {
     rules_.redo();
-    show({.refusals = {}, .changed = true});
+    showRules();
 }
 
 // Where a change goes in: the selection, or else the caret.
@@ -87,10 +87,14 @@ TextSpan EntryField::spanHere() const {
                              : TextSpan{cursorPosition(), 0};
 }
 
+void EntryField::showRules() {
+    showAnswer({.changed = true});
+}
+
 // Shows what the rules hold: after a change they took, or where the line edit
 // shows anything else (an edit of its own that the rules took back); then
 // reports each refusal.
-void EntryField::show(const EntryAnswer& answer) {
+void EntryField::showAnswer(const EntryAnswer& answer) {
     if (answer.changed || text() != rules_.text()) {
         if (text() != rules_.text()) {
             setText(rules_.text());  // onTextChanged sees the rules' own text and lets it be
@@ -109,7 +113,7 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
         // key's own deletion would then act on the empty text.
         event->accept();
         if (rules_.deleted()) {
-            show({.refusals = {}, .changed = true});
+            showRules();
         }
         emit emptiedByDelete();
         return;
@@ -142,7 +146,7 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    show(rules_.typed(typed, spanHere()));
+    showAnswer(rules_.typed(typed, spanHere()));
 }
 
 void EntryField::inputMethodEvent(QInputMethodEvent* event) {
@@ -154,7 +158,7 @@ void EntryField::inputMethodEvent(QInputMethodEvent* event) {
     QLineEdit::inputMethodEvent(&composing);
     const QString commit = event->commitString();
     if (!commit.isEmpty()) {
-        show(rules_.committed(commit, spanHere()));
+        showAnswer(rules_.committed(commit, spanHere()));
     }
 }
 
@@ -162,12 +166,12 @@ void EntryField::onTextChanged() {
     if (text() != rules_.text()) {
         // An edit made inside the line edit: Backspace, the menu's cut and
         // delete, a deletion by assistive technology.
-        show(rules_.edited(text(), cursorPosition()));
+        showAnswer(rules_.edited(text(), cursorPosition()));
     }
 }
 
 void EntryField::paste(const QString& clipboardText) {
-    show(rules_.pasted(clipboardText, spanHere()));
+    showAnswer(rules_.pasted(clipboardText, spanHere()));
 }
 
 bool EntryField::event(QEvent* event) {

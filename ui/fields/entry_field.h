@@ -81,7 +81,9 @@ private:
     enum class Arrival { Settled, SelectionPending };
 
     TextSpan spanHere() const;
-    void show(const EntryAnswer& answer);
+    // Named apart from QWidget::show, which they must not hide.
+    void showAnswer(const EntryAnswer& answer);
+    void showRules();  // after undo, redo, Clear or Delete
     void paste(const QString& clipboardText);
     void onTextChanged();
     void finishArrival();
