@@ -281,8 +281,9 @@ void DesktopSetupsTest::aResultCanBeSelectedAndCopied() {
     QGuiApplication::clipboard()->clear();
     QMenu* menu = WindowDriver::openContextMenu(box);
     QVERIFY(menu != nullptr);
-    QCOMPARE(WindowDriver::actionNamed(menu, "copy")->text(), QStringLiteral("コピー"));
-    WindowDriver::actionNamed(menu, "copy")->trigger();
+    // The same Copy, in the same words, as an entry field's menu.
+    QCOMPARE(WindowDriver::actionNamed(menu, "edit-copy")->text(), QStringLiteral("コピー(&C)"));
+    WindowDriver::actionNamed(menu, "edit-copy")->trigger();
     menu->close();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-37,500"));
 
@@ -301,7 +302,7 @@ void DesktopSetupsTest::aResultCanBeSelectedAndCopied() {
 
     // Nothing selected: the whole result is copied.
     QMenu* yieldMenu = WindowDriver::openContextMenu(ui.element("rimawari"));
-    WindowDriver::actionNamed(yieldMenu, "copy")->trigger();
+    WindowDriver::actionNamed(yieldMenu, "edit-copy")->trigger();
     yieldMenu->close();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-3.75"));
 

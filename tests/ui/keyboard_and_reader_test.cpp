@@ -13,6 +13,7 @@
 #include "ui/windows/version_window.h"
 #include "window_driver.h"
 
+using vantorel::ui::sendLoneAlt;
 using vantorel::ui::VersionWindow;
 using vantorel::ui::testing::WindowDriver;
 
@@ -304,7 +305,7 @@ void KeyboardAndReaderTest::focusComesBackAfterTheVersionWindow() {
     QVERIFY(QTest::qWaitForWindowActive(&ui.window));
     ui.type("txtRate", "12");  // the caret at the end, nothing selected
     if (byKeyboard) {
-        WindowDriver::loneAlt(ui.element("txtRate"));
+        sendLoneAlt(*ui.element("txtRate"));
         QTRY_VERIFY(ui.window.findChild<QMenuBar*>()->hasFocus());
         QTest::keyClick(ui.window.findChild<QMenuBar*>(), Qt::Key_Return);
     } else {
@@ -343,7 +344,7 @@ void KeyboardAndReaderTest::menuBarFromTheKeyboard() {
     QAction* info = ui.window.findChild<QAction*>("Info");
     const auto press = [&] {
         if (key == Qt::Key_Alt) {
-            WindowDriver::loneAlt(QApplication::focusWidget());
+            sendLoneAlt(*QApplication::focusWidget());
         } else {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         }
@@ -372,11 +373,11 @@ void KeyboardAndReaderTest::aLoneAltHeardTwiceIsTakenOnce() {
         QApplication::sendEvent(QApplication::focusWidget(), &release);
     };
     ui.element("txtRate")->setFocus();
-    WindowDriver::loneAlt(ui.element("txtRate"));
+    sendLoneAlt(*ui.element("txtRate"));
     QTRY_VERIFY(bar->hasFocus());
     copyOfAlt();
     QVERIFY(bar->hasFocus());
-    WindowDriver::loneAlt(bar);  // and out again, once
+    sendLoneAlt(*bar);  // and out again, once
     QTRY_COMPARE(QApplication::focusWidget(), ui.element("txtRate"));
     copyOfAlt();
     QCOMPARE(QApplication::focusWidget(), ui.element("txtRate"));

@@ -13,6 +13,7 @@
 #include "ui/fields/result_box.h"
 #include "window_driver.h"
 
+using vantorel::ui::sendLoneAlt;
 using vantorel::ui::testing::WindowDriver;
 
 namespace {
@@ -394,7 +395,7 @@ void RenderTest::menuBarShowsWhereTheKeyboardIs() {
     const QColor barColour = before.pixelColor(barPixel);
 
     if (key == Qt::Key_Alt) {
-        WindowDriver::loneAlt(ui.element("txtRate"));
+        sendLoneAlt(*ui.element("txtRate"));
     } else {
         QTest::keyClick(ui.element("txtRate"), Qt::Key(key));
     }

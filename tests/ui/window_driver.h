@@ -14,6 +14,7 @@
 #include "ui/windows/main_window.h"
 #include "ui/windows/version_window.h"
 #include "ui/desktop/application.h"
+#include "ui/desktop/menu_bar_keys.h"
 
 namespace vantorel::ui::testing {
 
@@ -120,18 +121,6 @@ public:
         action->trigger();
         menu->close();
         return true;
-    }
-
-    // A lone Alt as the window system delivers it: time-stamped, so that the
-    // shortcut check Qt makes for the press carries the time stamp too.
-    static void loneAlt(QWidget* focus) {
-        const auto now = static_cast<ulong>(QDateTime::currentMSecsSinceEpoch());
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-        press.setTimestamp(now);
-        QApplication::sendEvent(focus, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-        release.setTimestamp(now);
-        QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : focus, &release);
     }
 
     // The program set up as main sets it up, before the first window is built.

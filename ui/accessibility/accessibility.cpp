@@ -7,7 +7,9 @@
 #include "ui/accessibility/announcer.h"
 #include "ui/fields/entry_field.h"
 #include "ui/fields/result_box.h"
-#include "ui/drawing/widgets.h"
+#include "ui/elements/choice_list.h"
+#include "ui/elements/label.h"
+#include "ui/elements/panel.h"
 
 namespace vantorel::ui {
 

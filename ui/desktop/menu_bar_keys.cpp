@@ -39,17 +39,21 @@ void installMenuBarKeys(QWidget& window) {
     qApp->installEventFilter(new SecondAltFilter(&window));
 }
 
-void openMenuBarFromKeyboard(QWidget& window) {
-    // A lone Alt, pressed and released, as Qt's menu bar takes it. Qt makes
-    // the press's shortcut check with the press's time stamp, which tells it
-    // from a copy.
+void sendLoneAlt(QWidget& target) {
+    // Qt makes the press's shortcut check with the press's time stamp, which
+    // tells it from a copy. The menu bar takes the release wherever it goes.
     const auto now = static_cast<ulong>(QDateTime::currentMSecsSinceEpoch());
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
     press.setTimestamp(now);
+    QApplication::sendEvent(&target, &press);
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
     release.setTimestamp(now);
-    QApplication::sendEvent(&window, &press);
-    QApplication::sendEvent(&window, &release);
+    QWidget* focus = QApplication::focusWidget();
+    QApplication::sendEvent(focus != nullptr ? focus : &target, &release);
+}
+
+void openMenuBarFromKeyboard(QWidget& window) {
+    sendLoneAlt(window);
 }
 
 }  // namespace vantorel::ui

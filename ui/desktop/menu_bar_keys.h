@@ -13,4 +13,8 @@ void installMenuBarKeys(QWidget& window);
 // Does what a lone Alt does in `window`: its menu bar takes the keyboard.
 void openMenuBarFromKeyboard(QWidget& window);
 
+// A lone Alt as the window system delivers it, time-stamped: pressed on
+// `target`, released on whatever has the focus then.
+void sendLoneAlt(QWidget& target);
+
 }  // namespace vantorel::ui

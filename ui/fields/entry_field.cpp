@@ -5,9 +5,9 @@
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
-#include <QtWidgets/QMenu>
 
 #include "ui/accessibility/character_places.h"
+#include "ui/fields/edit_menu.h"
 #include "ui/fields/fields_and_results.h"
 #include "ui/drawing/focus_ring.h"
 #include "ui/desktop/fonts.h"
@@ -88,7 +88,7 @@ TextSpan EntryField::spanHere() const {
 }
 
 void EntryField::showRules() {
-    showAnswer({.changed = true});
+    showAnswer({.refusals = {}, .changed = true});
 }
 
 // Shows what the rules hold: after a change they took, or where the line edit
@@ -254,28 +254,21 @@ void EntryField::dropEvent(QDropEvent* event) {
 }
 
 void EntryField::contextMenuEvent(QContextMenuEvent* event) {
-    // Qt's own entries in Qt's own words, without the shortcut hints: the
-    // fields take none of the control-key shortcuts. A paste through the menu
-    // is measured before it goes in, like any other.
-    const auto qtText = [](const char* text) { return QCoreApplication::translate("QLineEdit", text); };
-    const bool hasText = !text().isEmpty();
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    const auto add = [&](const char* name, const char* text, bool enabled, auto&& slot) {
-        QAction* action = menu->addAction(qtText(text), this, slot);
-        action->setObjectName(QLatin1String(name));
-        action->setEnabled(enabled);
+    // A paste through the menu is measured before it goes in, like any other.
+    auto* menu = new EditMenu(this);
+    const auto add = [&](EditCommand command, bool enabled, auto&& slot) {
+        connect(menu->add(command, enabled), &QAction::triggered, this, slot);
     };
-    add("edit-undo", "&Undo", canUndo(), &EntryField::undoEdit);
-    add("edit-redo", "&Redo", canRedo(), &EntryField::redoEdit);
+    add(EditCommand::Undo, canUndo(), &EntryField::undoEdit);
+    add(EditCommand::Redo, canRedo(), &EntryField::redoEdit);
     menu->addSeparator();
-    add("edit-cut", "Cu&t", hasSelectedText(), &QLineEdit::cut);
-    add("edit-copy", "&Copy", hasSelectedText(), &QLineEdit::copy);
-    add("edit-paste", "&Paste", !QGuiApplication::clipboard()->text().isEmpty(),
+    add(EditCommand::Cut, hasSelectedText(), &QLineEdit::cut);
+    add(EditCommand::Copy, hasSelectedText(), &QLineEdit::copy);
+    add(EditCommand::Paste, !QGuiApplication::clipboard()->text().isEmpty(),
         [this] { paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
-    add("edit-delete", "Delete", hasSelectedText(), &QLineEdit::del);
+    add(EditCommand::Delete, hasSelectedText(), &QLineEdit::del);
     menu->addSeparator();
-    add("select-all", "Select All", hasText && selectedText() != text(), &QLineEdit::selectAll);
+    add(EditCommand::SelectAll, !text().isEmpty() && selectedText() != text(), &QLineEdit::selectAll);
     menu->popup(event->globalPos());
     event->accept();
 }

@@ -6,9 +6,9 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
-#include <QtWidgets/QMenu>
 
 #include "ui/accessibility/character_places.h"
+#include "ui/fields/edit_menu.h"
 #include "ui/drawing/colours.h"
 #include "ui/desktop/fonts.h"
 
@@ -163,13 +163,9 @@ void ResultBox::paintEvent(QPaintEvent* event) {
 }
 
 void ResultBox::contextMenuEvent(QContextMenuEvent* event) {
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    QAction* copy = menu->addAction(QStringLiteral("コピー"));
-    copy->setObjectName(QStringLiteral("copy"));
-    copy->setEnabled(!text().isEmpty());
+    auto* menu = new EditMenu(this);
     // The selection when there is one, else the whole result.
-    connect(copy, &QAction::triggered, this, [this] {
+    connect(menu->add(EditCommand::Copy, !text().isEmpty()), &QAction::triggered, this, [this] {
         const QString selected = selection();
         QGuiApplication::clipboard()->setText(selected.isEmpty() ? text() : selected);
     });

@@ -4,7 +4,7 @@
 // select and the context menu can copy, without the box taking the keyboard
 // focus.
 
-#include "ui/drawing/widgets.h"
+#include "ui/elements/label.h"
 
 namespace vantorel::ui {
 

@@ -2,6 +2,8 @@
 // version window. Each reads the controls, calls the core once and writes
 // texts or beeps.
 
+#include "ui/windows/main_window.h"
+
 #include <algorithm>
 
 #include <QtGui/QClipboard>
@@ -13,15 +15,14 @@
 
 #include "core/simulation.h"
 #include "ui/accessibility/announcer.h"
-#include "ui/desktop/desktop_services.h"
-#include "ui/fields/entry_field.h"
-#include "ui/drawing/flash.h"
-#include "ui/windows/main_window.h"
-#include "ui/desktop/menu_bar_keys.h"
-#include "ui/fields/result_box.h"
 #include "ui/accessibility/speech.h"
+#include "ui/desktop/desktop_services.h"
+#include "ui/desktop/menu_bar_keys.h"
+#include "ui/drawing/flash.h"
+#include "ui/elements/choice_list.h"
+#include "ui/fields/entry_field.h"
+#include "ui/fields/result_box.h"
 #include "ui/windows/version_window.h"
-#include "ui/drawing/widgets.h"
 
 namespace vantorel::ui {
 
@@ -33,27 +34,34 @@ QString fromCore(const std::string& text) { return QString::fromStdString(text);
 
 }  // namespace
 
+MainWindow::MainWindow(DesktopServices& services) : services_(services), controls_(layOutMainWindow(*this)) {
+    installMenuBarKeys(*this);
+    flash_ = new RefusalFlash(this);
+    connectHandlers();
+    selectFirstCurrency();
+}
+
 MainWindow::~MainWindow() {
     // The version window goes first, while the window it blocks still exists.
     delete versionWindow_.data();
 }
 
 void MainWindow::connectHandlers() {
-    connect(executeButton_, &QPushButton::clicked, this, &MainWindow::execute);
-    connect(clearButton_, &QPushButton::clicked, this, &MainWindow::clear);
-    connect(quitButton_, &QPushButton::clicked, this, &MainWindow::quit);
+    connect(controls_.executeButton, &QPushButton::clicked, this, &MainWindow::execute);
+    connect(controls_.clearButton, &QPushButton::clicked, this, &MainWindow::clear);
+    connect(controls_.quitButton, &QPushButton::clicked, this, &MainWindow::quit);
     // Once the menu bar has let the keyboard go, so that the focus it gives
     // back is the one that comes back when the version window closes.
-    connect(versionMenuItem_, &QAction::triggered, this, &MainWindow::openVersionWindow, Qt::QueuedConnection);
+    connect(controls_.versionMenuItem, &QAction::triggered, this, &MainWindow::openVersionWindow, Qt::QueuedConnection);
     // A closed list changed by a key says nothing of itself to a screen reader.
-    connect(currencyList_, &ChoiceList::chosenByKeyboard, this, [this] { announce(currencyList_->currentText()); });
+    connect(controls_.currencyList, &ChoiceList::chosenByKeyboard, this, [this] { announce(controls_.currencyList->currentText()); });
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             &MainWindow::openMenuBarFromKeyboard);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &MainWindow::copyResults);
     connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this), &QShortcut::activated, this,
             &MainWindow::openContextMenuFromKeyboard);
     // One result selected at a time, as in any text: selecting in one box ends the other's.
-    for (ResultBox* box : resultBoxes_) {
+    for (ResultBox* box : controls_.resultBoxes) {
         connect(box, &ResultBox::selected, this, [this, box] {
             if (selectedBox_ && selectedBox_ != box) {
                 selectedBox_->clearSelection();
@@ -61,8 +69,8 @@ void MainWindow::connectHandlers() {
             selectedBox_ = box;
         });
     }
-    connect(currencyList_, &QComboBox::currentIndexChanged, this, &MainWindow::markStaleResults);
-    for (EntryField* field : entryFields_) {
+    connect(controls_.currencyList, &QComboBox::currentIndexChanged, this, &MainWindow::markStaleResults);
+    for (EntryField* field : controls_.entryFields) {
         connect(field, &QLineEdit::textChanged, this, &MainWindow::markStaleResults);
         connect(field, &EntryField::emptiedByDelete, this, [this, field] { announce(emptiedSpeech(field->row())); });
         connect(field, &EntryField::refused, this,
@@ -76,10 +84,10 @@ bool MainWindow::showsResults() const {
 
 SimulationInput MainWindow::inputOnScreen() const {
     SimulationInput input;
-    for (const EntryField* field : entryFields_) {
+    for (const EntryField* field : controls_.entryFields) {
         input.*field->row().input = toCore(field->text());
     }
-    input.currencyName = toCore(currencyList_->currentText());
+    input.currencyName = toCore(controls_.currencyList->currentText());
     return input;
 }
 
@@ -89,11 +97,11 @@ void MainWindow::markStaleResults() {
         return;
     }
     resultsStale_ = stale;
-    for (ResultBox* box : resultBoxes_) {
+    for (ResultBox* box : controls_.resultBoxes) {
         box->setCurrent(!stale);
     }
-    startUnitBox_->setCurrent(!stale);
-    endUnitBox_->setCurrent(!stale);
+    controls_.startUnitBox->setCurrent(!stale);
+    controls_.endUnitBox->setCurrent(!stale);
     if (stale) {
         announce(staleResultsSpeech());
     }
@@ -102,14 +110,14 @@ void MainWindow::markStaleResults() {
 EntryField* MainWindow::fieldFor(SimulationField field) const {
     // The fields stand in the table's order.
     const EntryFieldRow* row = entryFieldRow(field);
-    return row != nullptr ? entryFields_[std::size_t(row - kEntryFields.data())] : nullptr;
+    return row != nullptr ? controls_.entryFields[std::size_t(row - kEntryFields.data())] : nullptr;
 }
 
 QString MainWindow::unitOf(ResultUnit unit) const {
     if (const char* fixed = fixedUnit(unit)) {
         return QString::fromUtf8(fixed);
     }
-    return (unit == ResultUnit::StartUnitBox ? startUnitBox_ : endUnitBox_)->text();
+    return (unit == ResultUnit::StartUnitBox ? controls_.startUnitBox : controls_.endUnitBox)->text();
 }
 
 VersionWindow* MainWindow::versionWindow() const {
@@ -117,7 +125,7 @@ VersionWindow* MainWindow::versionWindow() const {
 }
 
 void MainWindow::selectFirstCurrency() {
-    currencyList_->setCurrentIndex(0);
+    controls_.currencyList->setCurrentIndex(0);
 }
 
 void MainWindow::execute() {
@@ -130,8 +138,8 @@ void MainWindow::execute() {
     // A refused run shows its unit only where no results are shown: beside
     // results of another run it would put their numbers in the wrong currency.
     if (outcome.unitLabel && (outcome.stage == SimulationStage::Completed || !showsResults())) {
-        startUnitBox_->setResult(fromCore(*outcome.unitLabel));
-        endUnitBox_->setResult(fromCore(*outcome.unitLabel));
+        controls_.startUnitBox->setResult(fromCore(*outcome.unitLabel));
+        controls_.endUnitBox->setResult(fromCore(*outcome.unitLabel));
     }
     if (outcome.stage == SimulationStage::RejectedRange) {
         refuseRun(*outcome.stoppedBy);
@@ -141,8 +149,8 @@ void MainWindow::execute() {
     markStaleResults();
     QStringList shown, units;
     for (std::size_t i = 0; i < kResults.size(); ++i) {
-        resultBoxes_[i]->setResult(fromCore(outcome.*kResults[i].text));
-        shown << resultBoxes_[i]->text();
+        controls_.resultBoxes[i]->setResult(fromCore(outcome.*kResults[i].text));
+        shown << controls_.resultBoxes[i]->text();
         units << unitOf(kResults[i].unit);
     }
     announce(resultsSpeech(shown, units));
@@ -150,12 +158,12 @@ void MainWindow::execute() {
 
 void MainWindow::clear() {
     const bool fieldsEmpty =
-        std::all_of(entryFields_.begin(), entryFields_.end(), [](const EntryField* f) { return f->text().isEmpty(); });
+        std::all_of(controls_.entryFields.begin(), controls_.entryFields.end(), [](const EntryField* f) { return f->text().isEmpty(); });
     // A chain of beeps: each sounds only when the one before it did, so an
     // entirely empty window gets five and one with any entry gets none.
     int beeps = 0;
     if (fieldsEmpty) {
-        for (const ResultBox* box : resultBoxes_) {
+        for (const ResultBox* box : controls_.resultBoxes) {
             if (!box->text().isEmpty()) {
                 break;
             }
@@ -167,14 +175,14 @@ void MainWindow::clear() {
         flash_->flash(*centralWidget());  // the whole window: no one field is at fault
     }
     shownRun_.reset();  // first, so that emptying the fields marks nothing
-    for (EntryField* field : entryFields_) {
+    for (EntryField* field : controls_.entryFields) {
         field->clearAll();
     }
-    for (ResultBox* box : resultBoxes_) {
+    for (ResultBox* box : controls_.resultBoxes) {
         box->setResult(QString());
     }
-    startUnitBox_->setResult(QString());
-    endUnitBox_->setResult(QString());
+    controls_.startUnitBox->setResult(QString());
+    controls_.endUnitBox->setResult(QString());
     markStaleResults();
     // Heard as it sounds: the five beeps of a window with nothing in it say
     // there was nothing to clear, even where a refused run left a unit.
@@ -203,7 +211,7 @@ void MainWindow::copyResults() {
         copied += line(copyCaption(row), fromCore(run.*row.input), QString::fromUtf8(row.unit));
     }
     for (std::size_t i = 0; i < kResults.size(); ++i) {
-        const QString value = resultBoxes_[i]->text();
+        const QString value = controls_.resultBoxes[i]->text();
         copied += line(fullCaption(kResults[i]), value.isEmpty() ? QStringLiteral("0") : value, unitOf(kResults[i].unit));
     }
     QGuiApplication::clipboard()->setText(copied);
@@ -241,7 +249,7 @@ void MainWindow::showBlocked(bool blocked) {
     }
     centralWidget()->setEnabled(!blocked);
     menuBar()->setEnabled(!blocked);
-    versionMenuItem_->setEnabled(!blocked);
+    controls_.versionMenuItem->setEnabled(!blocked);
     if (!blocked && focusBeforeBlocked_) {
         focusBeforeBlocked_->setFocus(Qt::OtherFocusReason);
     }
@@ -249,7 +257,7 @@ void MainWindow::showBlocked(bool blocked) {
 
 // The one way the main window speaks to assistive technology.
 void MainWindow::announce(const QString& text) {
-    announcer_->announce(text);
+    controls_.announcer->announce(text);
 }
 
 void MainWindow::openMenuBarFromKeyboard() {

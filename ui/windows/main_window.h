@@ -9,7 +9,6 @@
 // version window while it is open, the control to give the focus back to
 // when it closes, and the result selected with the mouse.
 
-#include <array>
 #include <optional>
 
 #include <QtCore/QPointer>
@@ -18,19 +17,15 @@
 #include "core/simulation.h"
 #include "ui/fields/entry_refusal.h"
 #include "ui/fields/fields_and_results.h"
-
-class QAction;
-class QPushButton;
+#include "ui/windows/main_window_layout.h"
 
 namespace vantorel::ui {
 
-class Announcer;
+class DesktopServices;
 class EntryField;
 class RefusalFlash;
-class ChoiceList;
-class DesktopServices;
-class VersionWindow;
 class ResultBox;
+class VersionWindow;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -45,15 +40,9 @@ protected:
     bool event(QEvent* event) override;
 
 private:
-    // Building the window from the table of fields and results (main_window_layout.cpp).
-    void buildInputPanel(QWidget* oliveFrame);
-    void buildOutputPanel(QWidget* oliveFrame);
-    void buildCommands(QWidget* navyPanel);
     void connectHandlers();
-    void setFocusOrder();
-    void describeForAssistiveTechnology();
 
-    // The commands (main_window.cpp).
+    // The commands.
     void selectFirstCurrency();
     void execute();
     void clear();
@@ -85,17 +74,7 @@ private:
     void refuseRun(const SimulationStop& stop);
 
     DesktopServices& services_;
-
-    QAction* versionMenuItem_ = nullptr;
-    ChoiceList* currencyList_ = nullptr;
-    std::array<EntryField*, kEntryFieldCount> entryFields_{};  // in the table's order
-    std::array<ResultBox*, kResultCount> resultBoxes_{};       // in the table's order
-    ResultBox* startUnitBox_ = nullptr;
-    ResultBox* endUnitBox_ = nullptr;
-    QPushButton* executeButton_ = nullptr;
-    QPushButton* clearButton_ = nullptr;
-    QPushButton* quitButton_ = nullptr;
-    Announcer* announcer_ = nullptr;
+    MainWindowControls controls_;
     RefusalFlash* flash_ = nullptr;
     QPointer<VersionWindow> versionWindow_;
     QPointer<QWidget> focusBeforeBlocked_;

@@ -1,25 +1,26 @@
-// The main window's elements: places, sizes, texts, looks, focus order and
-// the names screen readers use.
-
-#include "ui/windows/main_window.h"
+#include "ui/windows/main_window_layout.h"
 
 #include <QtGui/QPalette>
+#include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
 
 #include "core/simulation.h"
 #include "ui/accessibility/announcer.h"
+#include "ui/desktop/fixed_size.h"
+#include "ui/desktop/fonts.h"
 #include "ui/drawing/artwork.h"
 #include "ui/drawing/colours.h"
+#include "ui/drawing/geometry.h"
+#include "ui/elements/button.h"
+#include "ui/elements/choice_list.h"
+#include "ui/elements/frame.h"
+#include "ui/elements/label.h"
+#include "ui/elements/panel.h"
+#include "ui/elements/shape.h"
 #include "ui/fields/entry_field.h"
 #include "ui/fields/fields_and_results.h"
-#include "ui/desktop/fixed_size.h"
-#include "ui/drawing/flash.h"
-#include "ui/desktop/fonts.h"
-#include "ui/drawing/geometry.h"
-#include "ui/desktop/menu_bar_keys.h"
 #include "ui/fields/result_box.h"
-#include "ui/drawing/widgets.h"
 
 namespace vantorel::ui {
 
@@ -65,56 +66,14 @@ Label* caption(QWidget* in, const QString& name, Twips place, const QString& tex
     return label;
 }
 
-}  // namespace
 
-MainWindow::MainWindow(DesktopServices& services) : services_(services) {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Vantorel"));
-    // A fixed single border with a minimize box and no maximize box.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-
-    // Most of the window's texts are at the captions' size: set before the
-    // controls are made, each takes it as it is made, not as a change.
-    setFont(designFont(kCaptionPoints));
-    // The menu bar states no font: it takes the interface font, as the
-    // version window's texts do, not whatever the desktop's font is.
-    menuBar()->setFont(designFont(kInterfacePoints));
-    versionMenuItem_ = menuBar()->addAction(QStringLiteral("バージョン情報"));
-    versionMenuItem_->setObjectName(QStringLiteral("Info"));
-    installMenuBarKeys(*this);
-
-    auto* client = new Panel(this, QStringLiteral("client"), {0, 0, 10725, 7830}, colour::kGrey, Border::None);
-    client->setFixedSize(client->size());
-    setCentralWidget(client);
-
-    auto* navyPanel = new Panel(client, QStringLiteral("Picture1"), {120, 0, 10515, 7755}, colour::kNavy, Border::Single);
-    auto* oliveFrame = new Frame(navyPanel, QStringLiteral("Frame1"), {120, 120, 7815, 7455}, colour::kOlive);
-    buildInputPanel(oliveFrame);
-    buildOutputPanel(oliveFrame);
-
-    auto* bannerPicture = new Panel(navyPanel, QStringLiteral("Picture8"), {8040, 240, 2175, 735}, colour::kNavy, Border::None);
-    bannerPicture->setPicture(artwork(QStringLiteral("banner")));
-    auto* iconPicture = new Panel(navyPanel, QStringLiteral("Picture7"), {9000, 1080, 495, 495}, colour::kNavy, Border::None);
-    iconPicture->setPicture(artwork(QStringLiteral("icon")));
-    buildCommands(navyPanel);
-
-    keepFixedSize(*this);
-    announcer_ = new Announcer(navyPanel);
-    flash_ = new RefusalFlash(this);
-    connectHandlers();
-    setFocusOrder();
-    describeForAssistiveTechnology();
-    selectFirstCurrency();
-}
-
-void MainWindow::buildInputPanel(QWidget* oliveFrame) {
+void buildInputPanel(QWidget* oliveFrame, MainWindowControls& controls) {
     auto* inputPanel = new Panel(oliveFrame, QStringLiteral("Picture4"), {120, 120, 7575, 4215}, colour::kPink, Border::None);
 
-    currencyList_ = makeChoiceList(inputPanel, QStringLiteral("Combo1"), {2760, 220, 2655, 360}, currencyEntries(), 12);
-    currencyList_->setToolTip(QStringLiteral("通貨名を選択して下さい。"));
+    controls.currencyList = makeChoiceList(inputPanel, QStringLiteral("Combo1"), {2760, 220, 2655, 360}, currencyEntries(), 12);
+    controls.currencyList->setToolTip(QStringLiteral("通貨名を選択して下さい。"));
     caption(inputPanel, QStringLiteral("Label13"), {240, 360, 1215, 255}, QString::fromUtf8(kCurrencyCaption),
-            kInputCaption, currencyList_);
+            kInputCaption, controls.currencyList);
 
     const QString period = QString::fromUtf8(panelCaption(FieldPanel::Period));
     caption(inputPanel, QStringLiteral("Label2"), {240, 1440, 1215, 255}, period, kInputCaption);
@@ -137,11 +96,11 @@ void MainWindow::buildInputPanel(QWidget* oliveFrame) {
         caption(in, QString::fromUtf8(row.captionName), row.captionPlace, QString::fromUtf8(row.caption), kInputCaption,
                 field);
         caption(in, QString::fromUtf8(row.unitName), row.unitPlace, QString::fromUtf8(row.unit), kInputCaption);
-        entryFields_[i] = field;
+        controls.entryFields[i] = field;
     }
 }
 
-void MainWindow::buildOutputPanel(QWidget* oliveFrame) {
+void buildOutputPanel(QWidget* oliveFrame, MainWindowControls& controls) {
     auto* outputPanel = new Panel(oliveFrame, QStringLiteral("Picture5"), {120, 4440, 7575, 2895}, colour::kBlue, Border::None);
 
     const QString foreignAmount = QString::fromUtf8(panelCaption(FieldPanel::ForeignAmount));
@@ -164,48 +123,89 @@ void MainWindow::buildOutputPanel(QWidget* oliveFrame) {
             return unit;
         };
         switch (row.unit) {
-        case ResultUnit::StartUnitBox: startUnitBox_ = unitBox(); break;
-        case ResultUnit::EndUnitBox: endUnitBox_ = unitBox(); break;
+        case ResultUnit::StartUnitBox: controls.startUnitBox = unitBox(); break;
+        case ResultUnit::EndUnitBox: controls.endUnitBox = unitBox(); break;
         case ResultUnit::Yen:
         case ResultUnit::Percent:
             caption(in, QString::fromUtf8(row.unitName), row.unitPlace, QString::fromUtf8(fixedUnit(row.unit)),
                     kOutputCaption);
             break;
         }
-        resultBoxes_[i] = box;
+        controls.resultBoxes[i] = box;
     }
 }
 
-void MainWindow::buildCommands(QWidget* navyPanel) {
+void buildCommands(QWidget* navyPanel, MainWindowControls& controls) {
     new Shape(navyPanel, QStringLiteral("Shape1"), {8280, 5400, 1859, 2055}, colour::kRed);
-    quitButton_ = makeButton(navyPanel, QStringLiteral("Command3"), {8640, 5640, 1215, 375}, QStringLiteral("終了"), kButtonPoints);
-    quitButton_->setToolTip(QStringLiteral("プログラムを終了します。"));
-    clearButton_ = makeButton(navyPanel, QStringLiteral("Command2"), {8640, 6240, 1215, 375}, QStringLiteral("消去"), kButtonPoints);
-    clearButton_->setToolTip(QStringLiteral("データを全て消去します。"));
-    executeButton_ = makeButton(navyPanel, QStringLiteral("Command1"), {8640, 6840, 1215, 375}, QStringLiteral("実行"), kButtonPoints);
-    executeButton_->setToolTip(QStringLiteral("計算を実行します。"));
-    setEnabledColours(*executeButton_, {{QPalette::Button, colour::kCream}, {QPalette::ButtonText, colour::kBlack}});
+    controls.quitButton = makeButton(navyPanel, QStringLiteral("Command3"), {8640, 5640, 1215, 375}, QStringLiteral("終了"), kButtonPoints);
+    controls.quitButton->setToolTip(QStringLiteral("プログラムを終了します。"));
+    controls.clearButton = makeButton(navyPanel, QStringLiteral("Command2"), {8640, 6240, 1215, 375}, QStringLiteral("消去"), kButtonPoints);
+    controls.clearButton->setToolTip(QStringLiteral("データを全て消去します。"));
+    controls.executeButton = makeButton(navyPanel, QStringLiteral("Command1"), {8640, 6840, 1215, 375}, QStringLiteral("実行"), kButtonPoints);
+    controls.executeButton->setToolTip(QStringLiteral("計算を実行します。"));
+    setEnabledColours(*controls.executeButton, {{QPalette::Button, colour::kCream}, {QPalette::ButtonText, colour::kBlack}});
 }
 
-void MainWindow::setFocusOrder() {
-    QList<QWidget*> order{clearButton_};
-    for (EntryField* field : entryFields_) {
+void setFocusOrder(const MainWindowControls& controls) {
+    QList<QWidget*> order{controls.clearButton};
+    for (EntryField* field : controls.entryFields) {
         order << field;
     }
-    order << quitButton_ << executeButton_ << currencyList_;
+    order << controls.quitButton << controls.executeButton << controls.currencyList;
     for (qsizetype i = 1; i < order.size(); ++i) {
-        setTabOrder(order[i - 1], order[i]);
+        QWidget::setTabOrder(order[i - 1], order[i]);
     }
     // A keyboard reason, so that the focus ring shows from the start.
-    clearButton_->setFocus(Qt::TabFocusReason);
+    controls.clearButton->setFocus(Qt::TabFocusReason);
 }
 
-void MainWindow::describeForAssistiveTechnology() {
+void describeForAssistiveTechnology(const MainWindowControls& controls) {
     // The fields, the list and the value boxes are named by the caption beside
     // them (each caption's buddy), as Qt names a control. The unit boxes have
     // no caption of their own.
-    startUnitBox_->setAccessibleName(QStringLiteral("開始時の単位"));
-    endUnitBox_->setAccessibleName(QStringLiteral("終了時の単位"));
+    controls.startUnitBox->setAccessibleName(QStringLiteral("開始時の単位"));
+    controls.endUnitBox->setAccessibleName(QStringLiteral("終了時の単位"));
+}
+
+}  // namespace
+
+MainWindowControls layOutMainWindow(QMainWindow& window) {
+    MainWindowControls controls;
+    window.setObjectName(QStringLiteral("Form1"));
+    window.setWindowTitle(QStringLiteral("Vantorel"));
+    // A fixed single border with a minimize box and no maximize box.
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    // Most of the window's texts are at the captions' size: set before the
+    // controls are made, each takes it as it is made, not as a change.
+    window.setFont(designFont(kCaptionPoints));
+    // The menu bar states no font: it takes the interface font, as the
+    // version window's texts do, not whatever the desktop's font is.
+    window.menuBar()->setFont(designFont(kInterfacePoints));
+    controls.versionMenuItem = window.menuBar()->addAction(QStringLiteral("バージョン情報"));
+    controls.versionMenuItem->setObjectName(QStringLiteral("Info"));
+
+    auto* client = new Panel(&window, QStringLiteral("client"), {0, 0, 10725, 7830}, colour::kGrey, Border::None);
+    client->setFixedSize(client->size());
+    window.setCentralWidget(client);
+
+    auto* navyPanel = new Panel(client, QStringLiteral("Picture1"), {120, 0, 10515, 7755}, colour::kNavy, Border::Single);
+    auto* oliveFrame = new Frame(navyPanel, QStringLiteral("Frame1"), {120, 120, 7815, 7455}, colour::kOlive);
+    buildInputPanel(oliveFrame, controls);
+    buildOutputPanel(oliveFrame, controls);
+
+    auto* bannerPicture = new Panel(navyPanel, QStringLiteral("Picture8"), {8040, 240, 2175, 735}, colour::kNavy, Border::None);
+    bannerPicture->setPicture(artwork(QStringLiteral("banner")));
+    auto* iconPicture = new Panel(navyPanel, QStringLiteral("Picture7"), {9000, 1080, 495, 495}, colour::kNavy, Border::None);
+    iconPicture->setPicture(artwork(QStringLiteral("icon")));
+    buildCommands(navyPanel, controls);
+
+    keepFixedSize(window);
+    controls.announcer = new Announcer(navyPanel);
+    setFocusOrder(controls);
+    describeForAssistiveTechnology(controls);
+    return controls;
 }
 
 }  // namespace vantorel::ui

@@ -7,13 +7,18 @@
 #include <QtWidgets/QPushButton>
 
 #include "ui/accessibility/announcer.h"
-#include "ui/drawing/artwork.h"
 #include "ui/desktop/desktop_services.h"
-#include "ui/drawing/flash.h"
-#include "ui/desktop/platform.h"
 #include "ui/desktop/fixed_size.h"
 #include "ui/desktop/fonts.h"
-#include "ui/drawing/widgets.h"
+#include "ui/desktop/platform.h"
+#include "ui/drawing/artwork.h"
+#include "ui/drawing/colours.h"
+#include "ui/drawing/flash.h"
+#include "ui/elements/button.h"
+#include "ui/elements/frame.h"
+#include "ui/elements/label.h"
+#include "ui/elements/line.h"
+#include "ui/elements/panel.h"
 
 namespace vantorel::ui {
 
