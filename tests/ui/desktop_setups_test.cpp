@@ -90,6 +90,32 @@ double resultInkContrast(QWidget* box) {
     return contrast(darkest, QColor(0xFF, 0xFF, 0xC0));
 }
 
+// The worked example's results on an exposed window; false if it never showed.
+bool showWorkedExample(WindowDriver& ui) {
+    if (!QTest::qWaitForWindowExposed(&ui.window)) {
+        return false;
+    }
+    ui.typeWorkedExample();
+    ui.click("Command1");
+    return true;
+}
+
+vantorel::ui::ResultBox* yenGain(WindowDriver& ui) {
+    return ui.element<vantorel::ui::ResultBox>("saeki");
+}
+
+// A mouse drag across the whole of a result box, as a user selects it.
+void dragAcross(QWidget* box) {
+    const auto send = [box](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+        QMouseEvent event(type, at, box->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+        QApplication::sendEvent(box, &event);
+    };
+    const QPoint from(2, box->height() / 2), to(box->width() - 2, box->height() / 2);
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
 }  // namespace
 
 class DesktopSetupsTest : public QObject {
@@ -101,7 +127,11 @@ private slots:
     void versionTextsFitWhateverTheDesktopFont();
     void entryMenuIsJapaneseWithoutDeadShortcuts();
     void entryMenuActionsStillWork();
-    void aResultCanBeSelectedAndCopied();
+    void aResultIsSelectedWithTheMouseAndTheFocusStays();
+    void theResultMenuCopiesTheSelectionOrTheWholeResult();
+    void ctrlCCopiesTheSelectionWhereverTheFocusIs();
+    void aSelectionEndsWithTheTextItWasMadeIn();
+    void resultBoxesStayOutOfTheFocusOrder();
     void contextMenusLeaveNothingBehind();
     void clearLeavesNothingToUndo();
     void currencyListFollowsASchemeChange();
@@ -257,29 +287,22 @@ void DesktopSetupsTest::entryMenuActionsStillWork() {
     QCOMPARE(ui.shown("txtRate"), QString());
 }
 
-void DesktopSetupsTest::aResultCanBeSelectedAndCopied() {
+void DesktopSetupsTest::aResultIsSelectedWithTheMouseAndTheFocusStays() {
     WindowDriver ui;
-    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
-    ui.typeWorkedExample();
-    ui.click("Command1");
-    auto* box = ui.element<vantorel::ui::ResultBox>("saeki");
-    QCOMPARE(box->focusPolicy(), Qt::NoFocus);
-
-    // Dragged across with the mouse: selected, and the focus stays put.
+    QVERIFY(showWorkedExample(ui));
+    QCOMPARE(yenGain(ui)->focusPolicy(), Qt::NoFocus);
     QWidget* focusBefore = QApplication::focusWidget();
-    const auto send = [box](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-        QMouseEvent event(type, at, box->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
-        QApplication::sendEvent(box, &event);
-    };
-    const QPoint from(2, box->height() / 2), to(box->width() - 2, box->height() / 2);
-    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
-    send(QEvent::MouseMove, to, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
-    QCOMPARE(box->selection(), QStringLiteral("-37,500"));
+    dragAcross(yenGain(ui));
+    QCOMPARE(yenGain(ui)->selection(), QStringLiteral("-37,500"));
     QCOMPARE(QApplication::focusWidget(), focusBefore);
+}
 
+void DesktopSetupsTest::theResultMenuCopiesTheSelectionOrTheWholeResult() {
+    WindowDriver ui;
+    QVERIFY(showWorkedExample(ui));
+    dragAcross(yenGain(ui));
     QGuiApplication::clipboard()->clear();
-    QMenu* menu = WindowDriver::openContextMenu(box);
+    QMenu* menu = WindowDriver::openContextMenu(yenGain(ui));
     QVERIFY(menu != nullptr);
     // The same Copy, in the same words, as an entry field's menu.
     QCOMPARE(WindowDriver::actionNamed(menu, "edit-copy")->text(), QStringLiteral("コピー(&C)"));
@@ -287,8 +310,20 @@ void DesktopSetupsTest::aResultCanBeSelectedAndCopied() {
     menu->close();
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-37,500"));
 
-    // Ctrl+C copies the standing selection, with the focus left where it is.
+    // Nothing selected: the whole result is copied.
+    QMenu* yieldMenu = WindowDriver::openContextMenu(ui.element("rimawari"));
+    QVERIFY(yieldMenu != nullptr);
+    WindowDriver::actionNamed(yieldMenu, "edit-copy")->trigger();
+    yieldMenu->close();
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-3.75"));
+}
+
+void DesktopSetupsTest::ctrlCCopiesTheSelectionWhereverTheFocusIs() {
+    WindowDriver ui;
+    QVERIFY(showWorkedExample(ui));
     QVERIFY(QTest::qWaitForWindowActive(&ui.window));
+    QWidget* focusBefore = QApplication::focusWidget();
+    dragAcross(yenGain(ui));
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(focusBefore, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-37,500"));
@@ -299,22 +334,25 @@ void DesktopSetupsTest::aResultCanBeSelectedAndCopied() {
     QTest::keyClick(ui.field("txtMoney"), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-37,500"));
     QCOMPARE(ui.shown("txtMoney"), QStringLiteral("1,000,000"));
+}
 
-    // Nothing selected: the whole result is copied.
-    QMenu* yieldMenu = WindowDriver::openContextMenu(ui.element("rimawari"));
-    WindowDriver::actionNamed(yieldMenu, "edit-copy")->trigger();
-    yieldMenu->close();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-3.75"));
-
-    // A selection ends with the text it was made in, even if the same value comes back.
+void DesktopSetupsTest::aSelectionEndsWithTheTextItWasMadeIn() {
+    // Even if the same value comes back.
+    WindowDriver ui;
+    QVERIFY(showWorkedExample(ui));
+    dragAcross(yenGain(ui));
     ui.click("Command2");
-    QCOMPARE(box->selection(), QString());
+    QCOMPARE(yenGain(ui)->selection(), QString());
     ui.typeWorkedExample();
     ui.click("Command1");
-    QCOMPARE(box->text(), QStringLiteral("-37,500"));
-    QCOMPARE(box->selection(), QString());
+    QCOMPARE(yenGain(ui)->text(), QStringLiteral("-37,500"));
+    QCOMPARE(yenGain(ui)->selection(), QString());
+}
 
-    // The boxes stay out of the focus order: a whole round of Tab never lands on one.
+void DesktopSetupsTest::resultBoxesStayOutOfTheFocusOrder() {
+    // A whole round of Tab never lands on one.
+    WindowDriver ui;
+    QVERIFY(showWorkedExample(ui));
     QVERIFY(QTest::qWaitForWindowActive(&ui.window));
     ui.element("Command2")->setFocus();
     for (int stops = 0; stops == 0 || QApplication::focusWidget() != ui.element("Command2"); ++stops) {

@@ -349,6 +349,9 @@ void EntryFieldsTest::screenReaderEditsKeepTheRules_data() {
     QTest::newRow("a range past the end is cut to it") << "txtNitsu" << "123" << "delete:1:99" << "1";
     QTest::newRow("digits inserted in the middle") << "txtMoney" << "1234" << "insert:2:9" << "19,234";
     QTest::newRow("a replacement that does not fit") << "txtKaisi" << "105.25" << "replace:0:1:12345" << "105.25";
+    QTest::newRow("a replacement far too long, refused whole")
+        << "txtMoney" << "1234567" << "replace:0:9:12345678901234567890" << "1,234,567";
+    QTest::newRow("the first digits deleted, regrouped") << "txtMoney" << "1234567" << "delete:0:2" << "234,567";
     QTest::newRow("the end rate's point replaced") << "txtOwari" << "1.5" << "replace:1:2:0" << "105";
 }
 

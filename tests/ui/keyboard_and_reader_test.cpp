@@ -72,7 +72,7 @@ private slots:
     void refusedEditsAreAnnounced_data();
     void refusedEditsAreAnnounced();
     void versionIsReadWithTheVersionWindow();
-    void fieldsReadAndEditWhole();
+    void fieldsAreReadWhole();
     void focusComesBackAfterTheVersionWindow_data();
     void focusComesBackAfterTheVersionWindow();
     void menuBarFromTheKeyboard_data();
@@ -243,7 +243,7 @@ void KeyboardAndReaderTest::aFieldIsAnnouncedBeforeItsCaretMoves() {
     QCOMPARE(ui.field("txtYear")->text(), QString("7"));
 }
 
-void KeyboardAndReaderTest::fieldsReadAndEditWhole() {
+void KeyboardAndReaderTest::fieldsAreReadWhole() {
     WindowDriver ui;
     ui.type("txtKaisi", "110");
     QAccessibleInterface* field = QAccessible::queryAccessibleInterface(ui.field("txtKaisi"));
@@ -261,16 +261,6 @@ void KeyboardAndReaderTest::fieldsReadAndEditWhole() {
     int start = -1;
     int end = -1;
     QCOMPARE(text->textAtOffset(2, QAccessible::LineBoundary, &start, &end), QString("110"));
-
-    // Edits from assistive technology keep the field's rules.
-    QAccessibleEditableTextInterface* edit = QAccessible::queryAccessibleInterface(ui.field("txtMoney"))->editableTextInterface();
-    QVERIFY(edit != nullptr);
-    edit->insertText(0, "1234567");
-    QCOMPARE(ui.shown("txtMoney"), QString("1,234,567"));
-    edit->replaceText(0, 9, "12345678901234567890");  // too long for the field: refused whole
-    QCOMPARE(ui.shown("txtMoney"), QString("1,234,567"));
-    edit->deleteText(0, 2);
-    QCOMPARE(ui.shown("txtMoney"), QString("234,567"));
 }
 
 void KeyboardAndReaderTest::versionIsReadWithTheVersionWindow() {
