@@ -67,6 +67,23 @@ Label* caption(QWidget* in, const QString& name, Twips place, const QString& tex
 }
 
 
+struct Placed {
+    QString name;
+    Twips place;
+};
+
+// A bordered group of fields in its panel's colour, with its caption on the
+// left; screen readers read the fields inside with the group's caption.
+Panel* captionedGroup(QWidget* in, FieldPanel panel, const LabelStyle& style, const Placed& captionLabel,
+                      const Placed& group, const QString& tooltip) {
+    const QString text = QString::fromUtf8(panelCaption(panel));
+    caption(in, captionLabel.name, captionLabel.place, text, style);
+    auto* groupPanel = new Panel(in, group.name, group.place, style.background, Border::Single);
+    groupPanel->setToolTip(tooltip);
+    groupPanel->setGroupCaption(text);
+    return groupPanel;
+}
+
 void buildInputPanel(QWidget* oliveFrame, MainWindowControls& controls) {
     auto* inputPanel = new Panel(oliveFrame, QStringLiteral("Picture4"), {120, 120, 7575, 4215}, colour::kPink, Border::None);
 
@@ -75,16 +92,14 @@ void buildInputPanel(QWidget* oliveFrame, MainWindowControls& controls) {
     caption(inputPanel, QStringLiteral("Label13"), {240, 360, 1215, 255}, QString::fromUtf8(kCurrencyCaption),
             kInputCaption, controls.currencyList);
 
-    const QString period = QString::fromUtf8(panelCaption(FieldPanel::Period));
-    caption(inputPanel, QStringLiteral("Label2"), {240, 1440, 1215, 255}, period, kInputCaption);
-    auto* periodGroup = new Panel(inputPanel, QStringLiteral("Picture2"), {1680, 1200, 5415, 1095}, colour::kPink, Border::Single);
-    periodGroup->setToolTip(QStringLiteral("年数及び日数を入力して下さい。片方又は、両方でもｏｋです。"));
-    periodGroup->setGroupCaption(period);
-    const QString exchangeRate = QString::fromUtf8(panelCaption(FieldPanel::ExchangeRate));
-    caption(inputPanel, QStringLiteral("Label4"), {240, 3120, 975, 255}, exchangeRate, kInputCaption);
-    auto* exchangeRateGroup = new Panel(inputPanel, QStringLiteral("Picture6"), {1680, 2880, 5415, 1095}, colour::kPink, Border::Single);
-    exchangeRateGroup->setToolTip(QStringLiteral("始めと終わりの為替相場を入力して下さい。"));
-    exchangeRateGroup->setGroupCaption(exchangeRate);
+    Panel* periodGroup = captionedGroup(inputPanel, FieldPanel::Period, kInputCaption,
+                                        {QStringLiteral("Label2"), {240, 1440, 1215, 255}},
+                                        {QStringLiteral("Picture2"), {1680, 1200, 5415, 1095}},
+                                        QStringLiteral("年数及び日数を入力して下さい。片方又は、両方でもｏｋです。"));
+    Panel* exchangeRateGroup = captionedGroup(inputPanel, FieldPanel::ExchangeRate, kInputCaption,
+                                              {QStringLiteral("Label4"), {240, 3120, 975, 255}},
+                                              {QStringLiteral("Picture6"), {1680, 2880, 5415, 1095}},
+                                              QStringLiteral("始めと終わりの為替相場を入力して下さい。"));
 
     // Each entry field with its caption on the left and its unit on the right.
     for (std::size_t i = 0; i < kEntryFields.size(); ++i) {
@@ -103,11 +118,10 @@ void buildInputPanel(QWidget* oliveFrame, MainWindowControls& controls) {
 void buildOutputPanel(QWidget* oliveFrame, MainWindowControls& controls) {
     auto* outputPanel = new Panel(oliveFrame, QStringLiteral("Picture5"), {120, 4440, 7575, 2895}, colour::kBlue, Border::None);
 
-    const QString foreignAmount = QString::fromUtf8(panelCaption(FieldPanel::ForeignAmount));
-    caption(outputPanel, QStringLiteral("Label19"), {240, 360, 1215, 255}, foreignAmount, kOutputCaption);
-    auto* foreignAmountGroup = new Panel(outputPanel, QStringLiteral("Picture3"), {1680, 120, 5415, 1095}, colour::kBlue, Border::Single);
-    foreignAmountGroup->setToolTip(QStringLiteral("外貨に転換して表示します。"));
-    foreignAmountGroup->setGroupCaption(foreignAmount);
+    Panel* foreignAmountGroup = captionedGroup(outputPanel, FieldPanel::ForeignAmount, kOutputCaption,
+                                               {QStringLiteral("Label19"), {240, 360, 1215, 255}},
+                                               {QStringLiteral("Picture3"), {1680, 120, 5415, 1095}},
+                                               QStringLiteral("外貨に転換して表示します。"));
 
     // Each value box with its caption on the left and its unit on the right.
     for (std::size_t i = 0; i < kResults.size(); ++i) {
