@@ -212,6 +212,14 @@ void MainWindowCommandsTest::resultsThatNoLongerAnswerAreMarked_data() {
     QTest::newRow("the next run") << "type:txtNitsu=5;click:Command1" << false
                                   << QStringList{"8,333", "8,756", "963,128", "-36,872", "-3.64", "ドル", "ドル"};
     QTest::newRow("Clear") << "type:txtNitsu=5;click:Command2" << false << QStringList{"", "", "", "", "", "", ""};
+    // A refused run on an empty window shows the unit alone, for its currency.
+    const QString unitAlone = "click:Command2;type:txtMoney=1000000;type:txtYear=1;type:txtRate=5;type:txtKaisi=0;"
+                              "type:txtOwari=110;click:Command1";
+    const QStringList unitShown{"", "", "", "", "", "ドル", "ドル"};
+    QTest::newRow("a unit alone") << unitAlone << false << unitShown;
+    QTest::newRow("a unit alone, another currency chosen") << unitAlone + ";currency:ＥＵ・ユーロ" << true << unitShown;
+    QTest::newRow("a unit alone, refused again") << unitAlone + ";currency:ＥＵ・ユーロ;click:Command1" << false
+                                                 << QStringList{"", "", "", "", "", "ユーロ", "ユーロ"};
 }
 
 // Results kept beside inputs they were not computed from are drawn grey and

@@ -54,7 +54,8 @@ void MainWindow::connectHandlers() {
     // back is the one that comes back when the version window closes.
     connect(controls_.versionMenuItem, &QAction::triggered, this, &MainWindow::openVersionWindow, Qt::QueuedConnection);
     // A closed list changed by a key says nothing of itself to a screen reader.
-    connect(controls_.currencyList, &ChoiceList::chosenByKeyboard, this, [this] { announce(controls_.currencyList->currentText()); });
+    connect(controls_.currencyList, &ChoiceList::chosenByKeyboard, this,
+            [this] { announce(controls_.currencyList->currentText()); });
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
             &MainWindow::openMenuBarFromKeyboard);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &MainWindow::copyResults);
@@ -91,8 +92,19 @@ SimulationInput MainWindow::inputOnScreen() const {
     return input;
 }
 
+bool MainWindow::unitsForAnotherCurrency() const {
+    const QString shown = controls_.startUnitBox->text();
+    if (shown.isEmpty()) {
+        return false;
+    }
+    const std::optional<std::string> unit = unitForCurrency(toCore(controls_.currencyList->currentText()));
+    return !unit || fromCore(*unit) != shown;
+}
+
 void MainWindow::markStaleResults() {
-    const bool stale = showsResults() && inputOnScreen() != *shownRun_;
+    // Results answer the run that made them; a unit a refused run left alone
+    // answers the currency it was shown for.
+    const bool stale = showsResults() ? inputOnScreen() != *shownRun_ : unitsForAnotherCurrency();
     if (stale == resultsStale_) {
         return;
     }
@@ -140,6 +152,7 @@ void MainWindow::execute() {
     if (outcome.unitLabel && (outcome.stage == SimulationStage::Completed || !showsResults())) {
         controls_.startUnitBox->setResult(fromCore(*outcome.unitLabel));
         controls_.endUnitBox->setResult(fromCore(*outcome.unitLabel));
+        markStaleResults();
     }
     if (outcome.stage == SimulationStage::RejectedRange) {
         refuseRun(*outcome.stoppedBy);
@@ -157,8 +170,8 @@ void MainWindow::execute() {
 }
 
 void MainWindow::clear() {
-    const bool fieldsEmpty =
-        std::all_of(controls_.entryFields.begin(), controls_.entryFields.end(), [](const EntryField* f) { return f->text().isEmpty(); });
+    const bool fieldsEmpty = std::all_of(controls_.entryFields.begin(), controls_.entryFields.end(),
+                                         [](const EntryField* f) { return f->text().isEmpty(); });
     // A chain of beeps: each sounds only when the one before it did, so an
     // entirely empty window gets five and one with any entry gets none.
     int beeps = 0;

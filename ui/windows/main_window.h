@@ -61,6 +61,8 @@ private:
     bool showsResults() const;
     // The inputs and currency now on screen, as a run reads them.
     SimulationInput inputOnScreen() const;
+    // Whether the unit boxes hold a unit other than the chosen currency's.
+    bool unitsForAnotherCurrency() const;
     // Marks the results on show when they no longer answer the inputs on
     // screen, and says so once; unmarks them when they do again.
     void markStaleResults();
