@@ -4,6 +4,8 @@
 
 #include <QtTest/QtTest>
 
+#include <dlfcn.h>
+
 #include "ui/desktop/application.h"
 #include "ui/desktop/desktop_services.h"
 #include "ui/windows/version_window.h"
@@ -22,10 +24,12 @@ private slots:
     void theDesktopsBeepIsLoadedAndRung();
 };
 
-// The session gives the client no EGL driver (wayland_smoke.sh): Qt says so
-// once, as the first window is made, and draws through shared memory.
+// The session gives the client no EGL driver (wayland_smoke.sh): Qt draws
+// through shared memory, and Qt 6.4 says so once, as the first window is made.
 void WaylandSmokeTest::initTestCase() {
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QTest::ignoreMessage(QtWarningMsg, "EGL not available");
+#endif
     QWidget first;
     first.show();
     QVERIFY(QTest::qWaitForWindowExposed(&first));
@@ -36,15 +40,24 @@ void WaylandSmokeTest::init() {
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
 }
 
-// Wayland has no bell in Qt 6.4: the program's own services load the
+// Wayland has no bell in Qt 6.4 or 6.8: the program's own services load the
 // desktop's sound theme at the first beep, and ring it, here for real.
 void WaylandSmokeTest::theDesktopsBeepIsLoadedAndRung() {
     // A test machine has no sound card: libcanberra's ALSA backend would only
     // fail to open one (and keep the memory of trying). Its null driver takes
     // the program through the same calls.
     qputenv("CANBERRA_DRIVER", "null");
+    const auto soundLibraryLoaded = [] {
+        void* handle = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        if (handle != nullptr) {
+            dlclose(handle);  // only the reference taken here
+        }
+        return handle != nullptr;
+    };
+    QVERIFY(!soundLibraryLoaded());  // nothing of it costs the start
     vantorel::ui::SystemDesktopServices services;
     services.beep();
+    QVERIFY(soundLibraryLoaded());
     services.beep();
 }
 

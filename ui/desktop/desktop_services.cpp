@@ -50,15 +50,12 @@ SystemDesktopServices::~SystemDesktopServices() = default;
 
 namespace {
 
-// QApplication::beep rings the X server's bell, but Qt 6.4's Wayland backend
-// has no bell at all and the beep is silently lost there. Wayland bells came
-// with the system-bell protocol in later Qt; re-check when raising this bound.
+// QApplication::beep rings the X server's bell, but the Wayland backends of
+// Qt 6.4 and 6.8 (Debian 12 and 13) have no bell at all and the beep is
+// silently lost there. Re-check when a Qt whose Wayland client speaks the
+// system-bell protocol is the oldest one supported.
 bool platformHasBell() {
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     return !onWayland();
-#else
-    return true;
-#endif
 }
 
 }  // namespace
