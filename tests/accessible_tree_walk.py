@@ -48,7 +48,7 @@ def application():
 
 def window(app, role, name):
     for w in app:
-        if w is not None and w.getRoleName() == role and w.name == name:
+        if w is not None and w.getRole() == role and w.name == name:
             return w
     return None
 
@@ -160,19 +160,19 @@ def main():
         program = subprocess.Popen([exe], stdout=log, stderr=subprocess.STDOUT)
     try:
         app = wait_for('the program on the accessibility bus', application)
-        main_window = wait_for('the main window', lambda: window(app, 'frame', 'Vantorel'))
+        main_window = wait_for('the main window', lambda: window(app, pyatspi.ROLE_FRAME, 'Vantorel'))
         walk = Walk()
         walk.read(main_window)
         unnamed = unnamed_controls(main_window)
         if unnamed:
             fail('controls without a name: ' + ', '.join(unnamed))
 
-        item = find(main_window, lambda o: o.getRoleName() == 'menu item' and o.name == 'バージョン情報')
+        item = find(main_window, lambda o: o.getRole() == pyatspi.ROLE_MENU_ITEM and o.name == 'バージョン情報')
         if item is None:
             fail('no menu item バージョン情報')
         press(item, 'the menu item')
-        dialog = wait_for('the version window', lambda: window(app, 'dialog', 'バージョン情報'))
-        quit_button = find(main_window, lambda o: o.getRoleName() == 'push button' and o.name == '終了')
+        dialog = wait_for('the version window', lambda: window(app, pyatspi.ROLE_DIALOG, 'バージョン情報'))
+        quit_button = find(main_window, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == '終了')
         for control, what in ((quit_button, '終了'), (item, 'the menu item')):
             if control.getState().contains(pyatspi.STATE_SENSITIVE):
                 fail(what + ' takes input while the version window is open')
@@ -181,13 +181,13 @@ def main():
         # meanwhile runs whatever the press set off.
         for _ in range(2):
             dialog.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        dialogs = [w for w in app if w is not None and w.getRoleName() == 'dialog']
+        dialogs = [w for w in app if w is not None and w.getRole() == pyatspi.ROLE_DIALOG]
         if len(dialogs) != 1:
             fail(f'{len(dialogs)} version windows after a second press')
         walk.read(dialog)
-        ok = find(dialog, lambda o: o.getRoleName() == 'push button' and o.name == 'OK')
+        ok = find(dialog, lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name == 'OK')
         press(ok, 'OK')
-        wait_for('the version window to close', lambda: window(app, 'dialog', 'バージョン情報') is None)
+        wait_for('the version window to close', lambda: window(app, pyatspi.ROLE_DIALOG, 'バージョン情報') is None)
         wait_for('the main window to take input again',
                  lambda: quit_button.getState().contains(pyatspi.STATE_SENSITIVE))
         walk.read(main_window)

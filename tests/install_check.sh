@@ -34,7 +34,7 @@ grep -q '<table>' "$page" || { echo "the documentation page lost its tables" >&2
 file "$prefix/share/vantorel/docs/screenshot.png" | grep -q 'PNG image' || { echo "missing the page's screenshot" >&2; exit 1; }
 
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
-appstreamcli validate --no-net --pedantic "$metainfo"
+"$(dirname "$0")/appstream_check.sh" "$metainfo"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
   || { echo "the metainfo does not launch $id.desktop" >&2; exit 1; }
 if [ -x /usr/libexec/appstreamcli-compose ]; then

@@ -30,10 +30,21 @@ for path in ./usr/share/doc/vantorel/copyright ./usr/share/doc/vantorel/changelo
   grep -q " $path\$" <<<"$contents" || { echo "the package lacks $path" >&2; exit 1; }
 done
 
-# Debian's own checker: no error and no warning.
+# Debian's own checker: no error and no warning. Lintian 2.122 passes any
+# AppStream warning on as appstream-metadata-validation-failed; that tag stands
+# only where AppStream's own report holds nothing but what appstream_check.sh
+# tolerates.
 if command -v lintian >/dev/null; then
   report=$(lintian --allow-root --tag-display-limit 0 "$deb" 2>&1 || true)
-  if grep -E '^[EW]: ' <<<"$report"; then
+  problems=$(grep -E '^[EW]: ' <<<"$report" || true)
+  if grep -q '^W: vantorel: appstream-metadata-validation-failed' <<<"$problems"; then
+    dpkg-deb -x "$deb" "$out/contents"
+    if "$(dirname "$0")/appstream_check.sh" "$out/contents/usr/share/metainfo/$id.metainfo.xml"; then
+      problems=$(grep -v '^W: vantorel: appstream-metadata-validation-failed' <<<"$problems" || true)
+    fi
+  fi
+  if [ -n "$problems" ]; then
+    echo "$problems" >&2
     echo "lintian reports errors or warnings" >&2
     exit 1
   fi
