@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # desktop_session.sh CMD...: runs CMD as on a desktop with a screen reader's
-# plumbing in place: its own X server, a window manager (openbox), a D-Bus
-# session with the accessibility bus, and Qt's accessibility bridge switched on
-# as it is whenever that bus is up (GNOME keeps it up at all times).
+# plumbing in place: its own X server and D-Bus session (with_xvfb.sh), a
+# window manager (openbox), the accessibility bus, and Qt's accessibility
+# bridge switched on as it is whenever that bus is up (GNOME keeps it up at
+# all times).
 # Exits with CMD's status; stops everything it started.
 set -u
 if [ -z "${DESKTOP_SESSION_INNER:-}" ]; then
     export DESKTOP_SESSION_INNER=1
-    exec "$(dirname "$0")/with_xvfb.sh" dbus-run-session -- "$0" "$@"
+    exec "$(dirname "$0")/with_xvfb.sh" "$0" "$@"
 fi
 
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # with_xvfb.sh [-s "server arguments"] CMD...: runs CMD with DISPLAY on a
-# private Xvfb and stops it afterwards. The server picks a free display
+# private Xvfb and in a D-Bus session of its own, as a desktop gives every
+# program, and stops both afterwards: whatever the tests are started from (a
+# desktop, a terminal over ssh, a container), they meet the same plumbing. The
+# server picks a free display
 # number itself (-displayfd), so any number of these can start at once, beside
 # any other X servers, without two of them taking the same number.
 set -euo pipefail
@@ -24,4 +27,4 @@ if [ -z "$display" ]; then
   cat "$dir/log" >&2
   exit 1
 fi
-DISPLAY=":$display" "$@"
+DISPLAY=":$display" dbus-run-session -- "$@"

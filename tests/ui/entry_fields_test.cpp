@@ -329,9 +329,9 @@ void EntryFieldsTest::digitGoesWhereTheWayInLeftTheCaret() {
     } else {  // re-activation
         QWidget other;
         other.show();
-        QApplication::setActiveWindow(&other);
+        QVERIFY(WindowDriver::activate(other));
         QTRY_VERIFY(!f->hasFocus());
-        QApplication::setActiveWindow(&ui.window);
+        QVERIFY(WindowDriver::activate(ui.window));
         QTRY_VERIFY(f->hasFocus());
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
@@ -406,6 +406,9 @@ void EntryFieldsTest::screenReaderReadsTextAndSelection() {
                                        std::pair{"txtNitsu", "365"}, std::pair{"txtOwari", "105.25"}}) {
         ui.type(field, typed);
         QLineEdit* edit = ui.field(field);
+        // Drawn as the screen shows it: Qt 6.8's line edit places a text
+        // aligned to the right only as it paints it.
+        edit->repaint();
         QAccessibleTextInterface* reader = QAccessible::queryAccessibleInterface(edit)->textInterface();
         for (int i = 0; i < reader->characterCount(); ++i) {
             QCOMPARE(reader->offsetAtPoint(reader->characterRect(i).center()), i);

@@ -313,7 +313,7 @@ void KeyboardAndReaderTest::focusComesBackAfterTheVersionWindow() {
         form->close();
     }
     QTRY_VERIFY(form.isNull());
-    QApplication::setActiveWindow(&ui.window);
+    QVERIFY(WindowDriver::activate(ui.window));
     QTRY_COMPARE(QApplication::focusWidget(), ui.element("txtRate"));
     // Back where it was: a digit goes in at the caret.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);

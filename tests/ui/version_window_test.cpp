@@ -114,7 +114,7 @@ void VersionWindowTest::theLinkWorksFromTheKeyboard() {
     QPointer<VersionWindow> form = open(ui);
     QVERIFY(QTest::qWaitForWindowExposed(form));
     // A window manager gives new windows the focus only after the user's own input.
-    QApplication::setActiveWindow(form);
+    QVERIFY(WindowDriver::activate(*form));
     auto* link = form->findChild<QLabel*>("Label1");
     auto* ok = form->findChild<QPushButton*>("Command1");
     QTRY_COMPARE(QApplication::focusWidget(), ok);

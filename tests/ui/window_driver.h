@@ -22,7 +22,20 @@ class WindowDriver {
 public:
     WindowDriver() : window(services) {
         window.show();
-        QApplication::setActiveWindow(&window);
+        if (!activate(window)) {
+            qFatal("the main window did not become active");
+        }
+    }
+
+    // Makes a shown window the active one, as a click on it would, and waits
+    // until the window system says so. Wayland leaves that to the compositor
+    // alone: there a window on screen is all a program can ask for.
+    [[nodiscard]] static bool activate(QWidget& shownWindow) {
+        shownWindow.activateWindow();
+        if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+            return QTest::qWaitForWindowExposed(&shownWindow);
+        }
+        return QTest::qWaitForWindowActive(&shownWindow);
     }
 
     template <typename T = QWidget>
