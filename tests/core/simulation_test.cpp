@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace vantorel {
 namespace {
@@ -135,10 +138,19 @@ TEST(RunSimulation, UnitLabelFollowsTheCurrency) {
 }
 
 TEST(CurrencyUnitTable, HoldsNineteenEntriesInOrder) {
-    ASSERT_EQ(CurrencyUnitTable.size(), 19u);
-    EXPECT_EQ(CurrencyUnitTable.front().currency, "米・ドル");
-    EXPECT_EQ(CurrencyUnitTable[12].currency, "韓国・ウォン");
-    EXPECT_EQ(CurrencyUnitTable.back().currency, "その他");
+    const std::vector<std::pair<std::string_view, std::string_view>> expected{
+        {"米・ドル", "ドル"},         {"カナダ・ドル", "ドル"},           {"ＥＵ・ユーロ", "ユーロ"},
+        {"英・ポンド", "ポンド"},     {"スイス・フラン", "フラン"},       {"豪・ドル", "ドル"},
+        {"ニュージーランド・ドル", "ドル"}, {"シンガポール・ドル", "ドル"}, {"タイ・バーツ", "バーツ"},
+        {"中国・元", "元"},           {"香港・ドル", "ドル"},             {"台湾・ドル", "ドル"},
+        {"韓国・ウォン", "ウォン"},   {"インドネシア・ルピア", "ルピア"}, {"フィリピン・ペソ", "ペソ"},
+        {"インド・ルピー", "ルピー"}, {"メキシコ・ペソ", "ペソ"},         {"南アフリカ・ランド", "ランド"},
+        {"その他", "その他"}};
+    std::vector<std::pair<std::string_view, std::string_view>> held;
+    for (const CurrencyUnit& entry : CurrencyUnitTable) {
+        held.emplace_back(entry.currency, entry.unit);
+    }
+    EXPECT_EQ(held, expected);
     EXPECT_EQ(unitForCurrency("中国・元"), "元");
     EXPECT_EQ(unitForCurrency("南アフリカ・ランド"), "ランド");
     EXPECT_EQ(unitForCurrency("その他"), "その他");

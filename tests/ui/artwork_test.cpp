@@ -23,14 +23,14 @@ QImage plain(QImage image) {
 class ArtworkTest : public QObject {
     Q_OBJECT
 private slots:
-    void picturesAreTheCommittedOnes_data();
-    void picturesAreTheCommittedOnes();
+    void picturesComeAtTheirSizeAndDensity_data();
+    void picturesComeAtTheirSizeAndDensity();
     void iconIsDrawnAsInstalledAtEverySize();
     void bothWindowsShowTheProgramIcon();
     void handPointsWithItsFingertip();
 };
 
-void ArtworkTest::picturesAreTheCommittedOnes_data() {
+void ArtworkTest::picturesComeAtTheirSizeAndDensity_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("density");
     QTest::addColumn<QString>("file");
@@ -46,7 +46,7 @@ void ArtworkTest::picturesAreTheCommittedOnes_data() {
     QTest::newRow("no such picture") << "nothing" << 1 << "" << QSize();
 }
 
-void ArtworkTest::picturesAreTheCommittedOnes() {
+void ArtworkTest::picturesComeAtTheirSizeAndDensity() {
     QFETCH(QString, name);
     QFETCH(int, density);
     QFETCH(QString, file);
@@ -58,7 +58,11 @@ void ArtworkTest::picturesAreTheCommittedOnes() {
     }
     QCOMPARE(shown.size(), size);
     QCOMPARE(shown.devicePixelRatio(), qreal(density));
-    QCOMPARE(plain(shown), plain(QImage(kCommitted.arg(file))));
+    // The icon is drawn as the program runs; it must be the picture the
+    // desktop installs. The other pictures are the committed files themselves.
+    if (name == QLatin1String("icon")) {
+        QCOMPARE(plain(shown), plain(QImage(kCommitted.arg(file))));
+    }
 }
 
 void ArtworkTest::iconIsDrawnAsInstalledAtEverySize() {

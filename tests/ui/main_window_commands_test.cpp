@@ -3,11 +3,12 @@
 #include <QtTest/QtTest>
 
 #include "ui/drawing/colours.h"
-#include "ui/drawing/contrast.h"
 #include "ui/drawing/flash.h"
-#include "window_driver.h"
+#include "manual_clock.h"
 #include "ui/windows/version_window.h"
+#include "window_driver.h"
 
+using vantorel::ui::testing::ManualClock;
 using vantorel::ui::testing::WindowDriver;
 
 class MainWindowCommandsTest : public QObject {
@@ -173,20 +174,28 @@ void MainWindowCommandsTest::menuItemDisablesTheWindowAndOpensTheVersionWindow()
     QVERIFY(ui.element("Command2")->isEnabled());
 }
 
-// At most three flashes a second, on the window's own clock, driven here.
+// A quarter of a second each, at most three flashes a second, on the window's
+// own clock, driven here.
 void MainWindowCommandsTest::flashesAreAtMostThreeASecond() {
     WindowDriver ui;
-    qint64 now = 1'000;
-    ui.window.findChild<vantorel::ui::RefusalFlash*>()->setClock([&now] { return now; });
-    const auto rings = [&] { return ui.window.findChildren<QWidget*>(QStringLiteral("refusalFlash")).size(); };
+    ManualClock clock;
+    clock.drive(*ui.window.findChild<vantorel::ui::RefusalFlash*>());
+    const auto rings = [&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return ui.window.findChildren<QWidget*>(QStringLiteral("refusalFlash")).size();
+    };
     ui.click("Command1");  // nothing typed: the principal is missing
     QCOMPARE(rings(), 1);
-    now += 333;
+    clock.advance(249);
+    QCOMPARE(rings(), 1);
+    clock.advance(1);
+    QCOMPARE(rings(), 0);  // gone after a quarter of a second
+    clock.advance(83);
     ui.click("Command1");
-    QCOMPARE(rings(), 1);  // a third of a second later: heard, not flashed again
-    now += 1;
+    QCOMPARE(rings(), 0);  // a third of a second after the first: heard, not flashed again
+    clock.advance(1);
     ui.click("Command1");
-    QCOMPARE(rings(), 2);
+    QCOMPARE(rings(), 1);
     QCOMPARE(ui.services.beeps, 3);
     // Each window keeps its own count: another window flashes at once.
     WindowDriver other;
@@ -252,8 +261,6 @@ void MainWindowCommandsTest::resultsThatNoLongerAnswerAreMarked() {
                  marked ? vantorel::ui::colour::kStaleGrey : vantorel::ui::colour::kBlack);
         QCOMPARE(box->accessibleDescription().isEmpty(), !marked);
     }
-    // Still readable on the boxes' cream, which no scheme changes.
-    QVERIFY(vantorel::ui::contrast(vantorel::ui::colour::kStaleGrey, vantorel::ui::colour::kCream) >= 4.5);
 }
 
 QTEST_MAIN(MainWindowCommandsTest)

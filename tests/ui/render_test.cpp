@@ -9,11 +9,14 @@
 #include <QtWidgets/QMenuBar>
 
 #include "ui/drawing/contrast.h"
+#include "ui/drawing/flash.h"
 #include "ui/windows/version_window.h"
 #include "ui/fields/result_box.h"
+#include "manual_clock.h"
 #include "window_driver.h"
 
 using vantorel::ui::sendLoneAlt;
+using vantorel::ui::testing::ManualClock;
 using vantorel::ui::testing::WindowDriver;
 
 namespace {
@@ -21,6 +24,22 @@ namespace {
 // What the X server shows of a top-level window, in device pixels.
 QImage onScreen(QWidget* window) {
     return window->screen()->grabWindow(window->winId()).toImage();
+}
+
+// What the X server shows of a top-level window once its drawing has landed:
+// the same picture twice, a tenth of a second apart. A test that never gets
+// there stops.
+QImage settled(QWidget* window) {
+    QImage last = onScreen(window);
+    for (int tries = 0; tries < 50; ++tries) {
+        QTest::qWait(100);
+        QImage now = onScreen(window);
+        if (now == last) {
+            return now;
+        }
+        last = std::move(now);
+    }
+    qFatal("%s kept changing on screen for five seconds", qPrintable(window->objectName()));
 }
 
 // An element's rectangle in the device pixels of its top-level window.
@@ -261,18 +280,21 @@ void RenderTest::aRefusedRunFlashesTheFieldOnce() {
     const QRect field = deviceRect(ui.element("txtMoney")).toRect();
     auto* execute = ui.element<QPushButton>("Command1");
     execute->setFocus(Qt::TabFocusReason);
+    // The ring stays until this clock lets a quarter of a second pass.
+    ManualClock clock;
+    clock.drive(*ui.window.findChild<vantorel::ui::RefusalFlash*>());
     // The field and what lies round it, as the flash may touch them.
     const QRect around = field.adjusted(-4, -4, 4, 4);
-    QImage before;
-    QTRY_COMPARE(onScreen(&ui.window).copy(around), (before = onScreen(&ui.window).copy(around)));  // settled
+    const QImage before = settled(&ui.window).copy(around);
     QTest::keyClick(execute, Qt::Key_Space);  // nothing typed: the principal is missing
     QCOMPARE(ui.services.beeps, 1);
     // The ring: black at the field's outer edge, yellow just inside it.
     const QPoint edge(field.center().x(), field.top());
-    QTRY_VERIFY(onScreen(&ui.window).pixelColor(edge) == QColor(Qt::black));
-    QTRY_VERIFY(onScreen(&ui.window).pixelColor(edge + QPoint(0, qRound(2 * ui.window.devicePixelRatioF()) + 1)) ==
-                QColor(Qt::yellow));
+    const QPoint inside = edge + QPoint(0, qRound(2 * ui.window.devicePixelRatioF()) + 1);
+    QTRY_VERIFY(onScreen(&ui.window).pixelColor(edge) == QColor(Qt::black) &&
+                onScreen(&ui.window).pixelColor(inside) == QColor(Qt::yellow));
     // Then gone, every pixel as before, the focus where it was.
+    clock.advance(250);
     QTRY_COMPARE(onScreen(&ui.window).copy(around), before);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
 }
@@ -342,13 +364,12 @@ void RenderTest::focusRingsStandOut() {
         ui.openVersionWindow();
         window = ui.window.versionWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window));
-        QApplication::setActiveWindow(window);  // no window manager here to make it so
+        QVERIFY(WindowDriver::activate(*window));  // no window manager here to make it so
         elsewhere = window->findChild<QWidget*>("Command1");
     }
     QWidget* target = window->findChild<QWidget*>(control);
     elsewhere->setFocus(Qt::TabFocusReason);
-    QImage before;
-    QTRY_COMPARE(onScreen(window), (before = onScreen(window)));  // drawn and settled
+    const QImage before = settled(window);
     target->setFocus(Qt::TabFocusReason);
 
     const QRectF r = deviceRect(target);
@@ -390,8 +411,7 @@ void RenderTest::menuBarShowsWhereTheKeyboardIs() {
     const QRect item = bar->actionGeometry(info).translated(bar->mapTo(&ui.window, QPoint(0, 0)));
     const QRect itemPixels = QRectF(QPointF(item.topLeft()) * dpr, QSizeF(item.size()) * dpr).toAlignedRect();
     const QPoint barPixel = (QPointF(bar->mapTo(&ui.window, QPoint(bar->width() - 4, bar->height() / 2))) * dpr).toPoint();
-    QImage before;
-    QTRY_COMPARE(onScreen(&ui.window), (before = onScreen(&ui.window)));  // drawn and settled
+    const QImage before = settled(&ui.window);
     const QColor barColour = before.pixelColor(barPixel);
 
     if (key == Qt::Key_Alt) {

@@ -4,6 +4,8 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 
+#include <utility>
+
 #include "ui/drawing/colours.h"
 #include "ui/drawing/outline.h"
 
@@ -37,11 +39,15 @@ protected:
 RefusalFlash::RefusalFlash(QObject* parent) : QObject(parent) {
     setObjectName(QStringLiteral("refusalFlasher"));
     sinceCreated_.start();
-    setClock([this] { return sinceCreated_.elapsed(); });
+    setClock([this] { return sinceCreated_.elapsed(); },
+             [](int ms, QObject* context, std::function<void()> then) {
+                 QTimer::singleShot(ms, context, std::move(then));
+             });
 }
 
-void RefusalFlash::setClock(Clock clock) {
+void RefusalFlash::setClock(Clock clock, Timer timer) {
     clock_ = std::move(clock);
+    timer_ = std::move(timer);
     lastFlash_.reset();
 }
 
@@ -53,7 +59,7 @@ void RefusalFlash::flash(QWidget& target) {
     lastFlash_ = now;
     auto* ring = new FlashRing(target);
     ring->show();
-    QTimer::singleShot(kFlashMs, ring, &QObject::deleteLater);
+    timer_(kFlashMs, ring, [ring] { ring->deleteLater(); });
 }
 
 }  // namespace vantorel::ui

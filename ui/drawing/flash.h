@@ -20,17 +20,22 @@ class RefusalFlash : public QObject {
 public:
     // Milliseconds on a clock that never goes back.
     using Clock = std::function<qint64()>;
+    // Runs `then` once `ms` milliseconds have passed on that clock, unless
+    // `context` is gone by then.
+    using Timer = std::function<void(int ms, QObject* context, std::function<void()> then)>;
 
     explicit RefusalFlash(QObject* parent);
 
     void flash(QWidget& target);
 
-    // The clock the rate is measured on; a test drives its own.
-    void setClock(Clock clock);
+    // The clock the rate is measured on and the timer that takes each ring
+    // away; a test drives its own.
+    void setClock(Clock clock, Timer timer);
 
 private:
     QElapsedTimer sinceCreated_;
     Clock clock_;
+    Timer timer_;
     std::optional<qint64> lastFlash_;
 };
 
