@@ -14,7 +14,9 @@ namespace {
 
 // A cell copied from a spreadsheet or a line from a page ends in a line break.
 constexpr std::array<std::string_view, 6> kSpaces{" ", "\t", "\r", "\n", "\u3000", "\u00A0"};
-constexpr std::array<std::string_view, 2> kCurrencySigns{"¥", "￥"};
+// Text from Japanese Windows encodings carries the yen sign as a backslash,
+// which Japanese fonts draw as ¥.
+constexpr std::array<std::string_view, 3> kCurrencySigns{"¥", "￥", "\\"};
 constexpr std::array<std::string_view, 5> kUnits{"円", "％", "%", "年", "日"};
 constexpr std::array<std::string_view, 1> kYen{"円"};
 // Highest first: the order in which the counts are written.

@@ -13,10 +13,12 @@ namespace vantorel {
 // most one ".", "," before the point); otherwise the text unchanged. Full-width
 // digits, "，" and "．" become their ASCII forms; spaces and line breaks at
 // either end (ASCII space, tab, CR, LF, full-width and no-break space) go, and
-// so do one leading "¥" or "￥" and one trailing "円", "％", "%", "年" or "日".
+// so do one leading "¥", "￥" or "\\" (the yen sign of Japanese Windows text)
+// and one trailing "円", "％", "%", "年" or "日".
 //   "１，０００，０００円" -> "1,000,000"    " 2500000 " -> "2500000"
 //   "5.0％" -> "5.0"    "１２０．５" -> "120.5"    "約5円" -> "約5円"
 //   "￥1,000,000" -> "1,000,000"    "100日" -> "100"    "1000000\r\n" -> "1000000"
+//   "\\1,000,000" -> "1,000,000"
 std::string plainPastedNumber(std::string_view pasted);
 
 // A yen amount as Japanese pages write it: plainPastedNumber's forms, and also

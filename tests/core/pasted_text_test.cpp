@@ -32,6 +32,9 @@ TEST(PlainPastedNumber, PlainsNumbersAndLeavesTheRest) {
         {"¥1,000,000", "1,000,000"},     // a yen sign before, half- or full-width
         {"￥１，０００，０００", "1,000,000"},
         {"￥ 1,000 円", "1,000"},          // a sign and a unit together
+        {"\\1,000,000", "1,000,000"},     // the yen sign of Japanese Windows text, a backslash
+        {"\\\\5", "\\\\5"},                 // only one of those goes too
+        {"5\\", "5\\"},                   // and only before the number
         {"1年", "1"},                     // years and days as written
         {"100日", "100"},
         {"９９", "99"},                   // full-width nine
