@@ -62,7 +62,9 @@ void EntryFieldsTest::typingPassesTheFilterAndNormalises_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<int>("beeps");  // a digit the full field could not hold
+    // A digit the full field could not hold, or a point or comma that would
+    // make another number of the digits after it, beeps; a letter does not.
+    QTest::addColumn<int>("beeps");
     QTest::newRow("principal groups as typed") << "txtMoney" << "1234567" << "1,234,567" << 0;
     QTest::newRow("twelve digits fill the principal") << "txtMoney" << "9999999999999" << "999,999,999,999" << 1;
     QTest::newRow("lone zero vanishes") << "txtMoney" << "0" << "" << 0;
@@ -71,8 +73,9 @@ void EntryFieldsTest::typingPassesTheFilterAndNormalises_data() {
     QTest::newRow("days: 5 then 0") << "txtNitsu" << "50" << "50" << 0;
     QTest::newRow("days zero vanishes") << "txtNitsu" << "0" << "" << 0;
     QTest::newRow("days hold three digits") << "txtNitsu" << "3650" << "365" << 1;
-    QTest::newRow("letters, sign, space, point dropped") << "txtMoney" << "1a- .2Ｚ3" << "123" << 0;
-    QTest::newRow("point refused in days") << "txtNitsu" << "1.5" << "15" << 0;
+    QTest::newRow("letters, sign, space dropped") << "txtMoney" << "1a- 2Ｚ3" << "123" << 0;
+    QTest::newRow("point refused in days, heard") << "txtNitsu" << "1.5" << "15" << 1;
+    QTest::newRow("comma for the point in a rate, heard") << "txtRate" << "2,5" << "25" << 1;
     QTest::newRow("points are not counted") << "txtRate" << "1.2.3" << "1.2.3" << 0;
     QTest::newRow("rate not normalised") << "txtRate" << "05.50" << "05.50" << 0;
     QTest::newRow("start rate holds six") << "txtKaisi" << "105.255" << "105.25" << 1;

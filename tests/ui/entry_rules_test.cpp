@@ -27,12 +27,15 @@ const vantorel::ui::EntryFieldRow& rowNamed(const QString& name) {
 QString refusalName(EntryRefusal refusal) {
     switch (refusal) {
     case EntryRefusal::KeyNotAccepted: return "key not accepted";
+    case EntryRefusal::PointInWholeNumber: return "point in a whole number";
+    case EntryRefusal::CommaForPoint: return "comma for a point";
     case EntryRefusal::KeyTooLong: return "key too long";
     case EntryRefusal::PasteTooLong: return "paste too long";
     case EntryRefusal::PasteHasControlCharacter: return "paste has a control character";
     case EntryRefusal::PasteNotWhole: return "paste not whole";
     case EntryRefusal::CommitNotAccepted: return "commit not accepted";
     case EntryRefusal::CommitTooLong: return "commit too long";
+    case EntryRefusal::CopyKeyOff: return "copy key off";
     }
     return {};
 }
@@ -71,7 +74,14 @@ void EntryRulesTest::eachWayInKeepsTheRules_data() {
     QTest::newRow("a point where fractions make sense") << "txtRate" << "" << "type:2.5" << "2.5" << 3 << QStringList{}
                                                        << true << false;
     QTest::newRow("a point refused in the days") << "txtNitsu" << "" << "type:." << "" << 0
-                                                << QStringList{"key not accepted"} << false << false;
+                                                << QStringList{"point in a whole number"} << false << false;
+    QTest::newRow("a point in the years changes the number: told") << "txtYear" << "" << "type:1.5" << "15" << 2
+                                                                  << QStringList{"point in a whole number"} << true
+                                                                  << false;
+    QTest::newRow("a comma for the point in a rate: told") << "txtRate" << "" << "type:2,5" << "25" << 2
+                                                          << QStringList{"comma for a point"} << true << false;
+    QTest::newRow("a comma in the principal is only grouping") << "txtMoney" << "1" << "type:,000" << "1,000" << 5
+                                                              << QStringList{"key not accepted"} << true << false;
     QTest::newRow("a backspace inside a key's text inserts nothing") << "txtMoney" << "12" << "type:3\b4" << "1,234"
                                                                     << 5 << QStringList{} << true << false;
     QTest::newRow("a digit typed at the start of a rate") << "txtRate" << "25" << "at:0:0|type:1" << "125" << 1
@@ -87,6 +97,13 @@ void EntryRulesTest::eachWayInKeepsTheRules_data() {
                                                             << false;
     QTest::newRow("a paste the field would round") << "txtMoney" << "7" << "paste:1234.5" << "7" << 1
                                                   << QStringList{"paste not whole"} << true << false;
+    QTest::newRow("a paste measured on its normal form") << "txtYear" << "" << "paste:2.0" << "2" << 1
+                                                        << QStringList{} << true << false;
+    QTest::newRow("days pasted with a zero fraction") << "txtNitsu" << "" << "paste:100.0" << "100" << 3
+                                                     << QStringList{} << true << false;
+    QTest::newRow("a yen sign as Japanese Windows text writes it") << "txtMoney" << "" << "paste:\\1,000,000"
+                                                                  << "1,000,000" << 9 << QStringList{} << true
+                                                                  << false;
     QTest::newRow("a paste too long once regrouped") << "txtMoney" << "" << "paste:1234567890123" << "" << 0
                                                     << QStringList{"paste too long"} << false << false;
     QTest::newRow("a paste that is no number goes in as it is") << "txtMoney" << "" << "paste:約5円" << "約5円" << 3

@@ -60,12 +60,16 @@ QString entryRefusalSpeech(const EntryFieldRow& row, EntryRefusal refusal) {
     switch (refusal) {
     case EntryRefusal::KeyNotAccepted:
     case EntryRefusal::CommitNotAccepted: return caption + QStringLiteral("に入力できない文字です");
+    case EntryRefusal::PointInWholeNumber: return caption + QStringLiteral("には小数を入力できません");
+    case EntryRefusal::CommaForPoint: return caption + QStringLiteral("の小数点は「.」です（「,」は入力できません）");
     case EntryRefusal::KeyTooLong: return caption + QStringLiteral("はこれ以上入力できません");
     case EntryRefusal::PasteTooLong: return caption + QStringLiteral("に貼り付けられません（長すぎます）");
     case EntryRefusal::PasteHasControlCharacter:
         return caption + QStringLiteral("に貼り付けられません（制御文字があります）");
     case EntryRefusal::PasteNotWhole: return caption + QStringLiteral("に貼り付けられません（小数は入りません）");
     case EntryRefusal::CommitTooLong: return caption + QStringLiteral("に入力できません（長すぎます）");
+    case EntryRefusal::CopyKeyOff:
+        return caption + QStringLiteral("ではCtrl+Cでコピーできません（メニューの「コピー」でコピーします）");
     }
     return {};
 }

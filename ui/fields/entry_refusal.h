@@ -6,12 +6,15 @@ namespace vantorel::ui {
 
 enum class EntryRefusal {
     KeyNotAccepted,            // a letter or sign typed
+    PointInWholeNumber,        // a point typed where the field holds whole numbers
+    CommaForPoint,             // a comma typed where the field's fraction takes a point
     KeyTooLong,                // a digit the full field cannot hold
     PasteTooLong,
     PasteHasControlCharacter,  // a tab, bell, escape... inside the pasted text
     PasteNotWhole,             // a decimal where the field holds whole numbers
     CommitNotAccepted,         // an input method's text with a character the field does not take
-    CommitTooLong
+    CommitTooLong,
+    CopyKeyOff                 // Ctrl+C over the field's own selection: the clipboard keys are off here
 };
 
 }  // namespace vantorel::ui

@@ -66,12 +66,34 @@ bool EntryRules::takesWhenCommitted(const QString& plain) const {
     });
 }
 
+// What refusing a typed character means: a point where the field holds
+// whole numbers, or a comma where its fraction takes a point, would have made
+// another number of what follows ("1.5" years read as 15), so it is told
+// apart from a letter or sign, which plainly did nothing.
+EntryRefusal EntryRules::refusalOfKey(QChar c) const {
+    if (c == u'.' && row_.keyRule == KeyRule::Digits) {
+        return EntryRefusal::PointInWholeNumber;
+    }
+    if (c == u',' && row_.keyRule == KeyRule::DigitsAndPoint) {
+        return EntryRefusal::CommaForPoint;
+    }
+    return EntryRefusal::KeyNotAccepted;
+}
+
 EntryAnswer EntryRules::typed(const QString& keyText, TextSpan at) {
     QString accepted = passKeyFilter(keyText);
     EntryAnswer answer;
     const bool printable = std::all_of(keyText.begin(), keyText.end(), [](QChar c) { return c.isPrint(); });
     if (printable && accepted.size() < keyText.size()) {
-        answer.refusals << EntryRefusal::KeyNotAccepted;  // a letter or sign, not Enter or a control key
+        // A letter or sign, not Enter or a control key: one refusal, the
+        // weightiest of the characters refused.
+        EntryRefusal refusal = EntryRefusal::KeyNotAccepted;
+        for (const QChar c : keyText) {
+            if (passKeyFilter(QString(c)).isEmpty() && refusalOfKey(c) != EntryRefusal::KeyNotAccepted) {
+                refusal = refusalOfKey(c);
+            }
+        }
+        answer.refusals << refusal;
     }
     accepted.remove(QChar(kBackspace));
     if (!accepted.isEmpty()) {
@@ -134,7 +156,9 @@ EntryAnswer EntryRules::settle(const QString& candidate, int caret, Origin origi
     }
     // The maximum length bounds the text as made, commas included, and its
     // normal form, so that a regrouped paste is never cut into another number.
-    const bool fitsAsMade = fits(candidate);
+    // A paste is measured on its normal form alone, which keeps its value
+    // (checked above): "2.0" goes into 年数 as 2.
+    const bool fitsAsMade = origin == Origin::Paste || fits(candidate);
     const QString normal =
         fitsAsMade && normalises() ? QString::fromStdString(normaliseEntryText(candidate.toStdString(), row_.mask))
                                    : candidate;

@@ -6,19 +6,23 @@
 // events into these questions and shows the answers.
 //
 // Every change comes down to one decision (`settle`): a candidate text must
-// fit the maximum length as made, its normal form (the field's mask) must fit
-// too, and then the field holds that normal form. What does not fit is
-// refused whole, never cut into another number:
+// fit the maximum length as made (a paste: once its normal form is shown to
+// keep its value), its normal form (the field's mask) must fit too, and then
+// the field holds that normal form. What does not fit is refused whole, never
+// cut into another number:
 //
 //   typed      each character passes the key filter (digits, and the point
 //              where a fraction makes sense); a letter or sign is refused,
 //              the digits beside it still go in;
 //                "1a2" into an empty 年数 -> "12", refused: KeyNotAccepted
+//                "1.5" into an empty 年数 -> "15", refused: PointInWholeNumber
+//                "2,5" into an empty 年利率 -> "25", refused: CommaForPoint
 //   pasted     format characters dropped, then read as people write numbers
 //              ("１，０００円" -> 1,000), then taken whole or refused whole: a
 //              control character left inside, or a fraction where the field
 //              holds whole numbers, refuses it;
 //                "1234.5" into 当初元金 -> refused: PasteNotWhole
+//                "2.0" into 年数 -> "2"
 //   committed  an input method's (or assistive technology's) text, read like
 //              a paste and taken only if every character is one the field
 //              takes;
@@ -83,6 +87,7 @@ private:
 
     bool normalises() const;
     QString passKeyFilter(const QString& typed) const;
+    EntryRefusal refusalOfKey(QChar c) const;
     QString readPaste(const QString& pasted) const;
     bool takesWhenCommitted(const QString& plain) const;
     EntryAnswer offer(const QString& inserted, TextSpan at, Origin origin);
