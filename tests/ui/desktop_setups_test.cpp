@@ -130,6 +130,7 @@ private slots:
     void aResultIsSelectedWithTheMouseAndTheFocusStays();
     void theResultMenuCopiesTheSelectionOrTheWholeResult();
     void ctrlCCopiesTheSelectionWhereverTheFocusIs();
+    void oneSelectionAtATimeAcrossFieldsAndResults();
     void aSelectionEndsWithTheTextItWasMadeIn();
     void resultBoxesStayOutOfTheFocusOrder();
     void contextMenusLeaveNothingBehind();
@@ -334,6 +335,30 @@ void DesktopSetupsTest::ctrlCCopiesTheSelectionWhereverTheFocusIs() {
     QTest::keyClick(ui.field("txtMoney"), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-37,500"));
     QCOMPARE(ui.shown("txtMoney"), QStringLiteral("1,000,000"));
+}
+
+// What is shown selected is what Ctrl+C copies: a result selected ends a
+// field's selection, and a field's selection ends the result's, where Ctrl+C
+// then copies nothing and says so with a flash.
+void DesktopSetupsTest::oneSelectionAtATimeAcrossFieldsAndResults() {
+    WindowDriver ui;
+    QVERIFY(showWorkedExample(ui));
+    QLineEdit* principal = ui.field("txtMoney");
+    principal->setFocus();
+    principal->setSelection(0, 3);
+    dragAcross(yenGain(ui));
+    QVERIFY(!principal->hasSelectedText());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(principal, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-37,500"));
+
+    principal->setSelection(0, 3);
+    QCOMPARE(yenGain(ui)->selection(), QString());
+    QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+    QTest::keyClick(principal, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+    QVERIFY(principal->findChild<QWidget*>(QStringLiteral("refusalFlash")) != nullptr);
+    QCOMPARE(ui.services.beeps, 0);
 }
 
 void DesktopSetupsTest::aSelectionEndsWithTheTextItWasMadeIn() {

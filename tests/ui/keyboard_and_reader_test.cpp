@@ -101,7 +101,8 @@ void KeyboardAndReaderTest::panelsAreNamedGroups() {
 void KeyboardAndReaderTest::refusedEditsAreAnnounced_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("action");  // "paste:<text>", "key:<character>", "commit:<text>" or "Delete"
+    // "paste:<text>", "key:<character>", "alt:<letter>", "commit:<text>" or "Delete"
+    QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("said");
     QTest::addColumn<int>("beeps");
     QTest::addColumn<bool>("flashed");
@@ -114,6 +115,10 @@ void KeyboardAndReaderTest::refusedEditsAreAnnounced_data() {
     QTest::newRow("a commit with kanji") << "txtMoney" << "" << "commit:百万" << "当初元金に入力できない文字です" << 1 << true;
     QTest::newRow("a commit too long") << "txtRate" << "" << "commit:12.3456789" << "年利率に入力できません（長すぎます）" << 1 << true;
     QTest::newRow("a letter: seen, not beeped") << "txtKaisi" << "1" << "key:a" << "開始時に入力できない文字です" << 0 << true;
+    QTest::newRow("a point into whole years") << "txtYear" << "1" << "key:." << "年数には小数を入力できません" << 1 << true;
+    QTest::newRow("a comma for the rate's point") << "txtRate" << "2" << "key:,"
+                                                  << "年利率の小数点は「.」です（「,」は入力できません）" << 1 << true;
+    QTest::newRow("Alt and a letter is no typing") << "txtRate" << "2" << "alt:v" << "" << 0 << false;
     QTest::newRow("Delete empties") << "txtRate" << "2.5" << "Delete" << "年利率 空" << 0 << false;
 }
 
@@ -132,6 +137,8 @@ void KeyboardAndReaderTest::refusedEditsAreAnnounced() {
         ui.key(field, Qt::Key_Insert, Qt::ShiftModifier);
     } else if (action.startsWith(QLatin1String("key:"))) {
         ui.type(field, action.mid(4));
+    } else if (action.startsWith(QLatin1String("alt:"))) {
+        QTest::keyClick(ui.field(field), action.at(4).toLatin1(), Qt::AltModifier);
     } else if (action.startsWith(QLatin1String("commit:"))) {
         QInputMethodEvent commit;
         commit.setCommitString(action.mid(7));
@@ -139,9 +146,12 @@ void KeyboardAndReaderTest::refusedEditsAreAnnounced() {
     } else {
         ui.key(field, Qt::Key_Delete);
     }
-    QCOMPARE(ScreenReader::notifications(), QStringList{said});
+    QCOMPARE(ScreenReader::notifications(), said.isEmpty() ? QStringList{} : QStringList{said});
     QCOMPARE(ui.services.beeps, beeps);
     QCOMPARE(ui.field(field)->findChild<QWidget*>(QStringLiteral("refusalFlash")) != nullptr, flashed);
+    if (action.startsWith(QLatin1String("alt:"))) {
+        QCOMPARE(ui.shown(field), typed);
+    }
 }
 
 void KeyboardAndReaderTest::outcomesAreAnnounced_data() {
@@ -550,7 +560,11 @@ void KeyboardAndReaderTest::ctrlCLeavesAFieldsSelectionAlone() {
     ui.key("txtMoney", Qt::Key_A, Qt::ControlModifier);
     ui.key("txtMoney", Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("before"));
-    QCOMPARE(ScreenReader::notifications(), QStringList{});
+    // Not silently: the field flashes, without a beep, and says where to copy.
+    QCOMPARE(ScreenReader::notifications(),
+             QStringList{"当初元金ではCtrl+Cでコピーできません（メニューの「コピー」でコピーします）"});
+    QVERIFY(ui.field("txtMoney")->findChild<QWidget*>(QStringLiteral("refusalFlash")) != nullptr);
+    QCOMPARE(ui.services.beeps, 0);
     QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(2, 2), ui.field("txtMoney")->mapToGlobal(QPoint(2, 2)));
     QApplication::sendEvent(ui.field("txtMoney"), &menuKey);
     auto* menu = ui.field("txtMoney")->findChild<QMenu*>();

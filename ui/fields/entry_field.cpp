@@ -125,8 +125,12 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
     }
     if (isEditShortcut(*event)) {
         // Copy is the window's when nothing is selected here (see event());
-        // the rest are off in the fields.
+        // the rest are off in the fields. Over a selection here, Ctrl+C says
+        // why the clipboard did not change.
         event->accept();
+        if (event->matches(QKeySequence::Copy) && hasSelectedText()) {
+            emit refused(EntryRefusal::CopyKeyOff);
+        }
         return;
     }
     const QString typed = event->text();
@@ -138,6 +142,13 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
             return;
         }
         QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // A chord is a command (a menu's letter, a shortcut), not typing: it is
+    // the window's, and nothing here is refused.
+    const bool chord = event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
+    if (chord && typed != QStringLiteral("\b")) {
+        event->ignore();
         return;
     }
     event->accept();

@@ -61,13 +61,25 @@ void MainWindow::connectHandlers() {
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &MainWindow::copyResults);
     connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this), &QShortcut::activated, this,
             &MainWindow::openContextMenuFromKeyboard);
-    // One result selected at a time, as in any text: selecting in one box ends the other's.
+    // One selection in the window at a time, as in any text, so that Ctrl+C
+    // copies what is shown selected: selecting in a box ends the other box's
+    // selection and the fields', and selecting in a field ends the box's.
     for (ResultBox* box : controls_.resultBoxes) {
         connect(box, &ResultBox::selected, this, [this, box] {
             if (selectedBox_ && selectedBox_ != box) {
                 selectedBox_->clearSelection();
             }
             selectedBox_ = box;
+            for (EntryField* field : controls_.entryFields) {
+                field->deselect();
+            }
+        });
+    }
+    for (EntryField* field : controls_.entryFields) {
+        connect(field, &QLineEdit::selectionChanged, this, [this, field] {
+            if (field->hasSelectedText() && selectedBox_) {
+                selectedBox_->clearSelection();
+            }
         });
     }
     connect(controls_.currencyList, &QComboBox::currentIndexChanged, this, &MainWindow::markStaleResults);
@@ -294,11 +306,12 @@ void MainWindow::openContextMenuFromKeyboard() {
 }
 
 void MainWindow::onEntryRefused(EntryField* field, EntryRefusal refusal) {
-    // A letter or sign typed flashes the field without a beep: the key
-    // plainly did nothing, and the ear is spared a beep for each. A digit the
-    // full field could not hold, and a paste or commit refused whole, beep as
-    // well, since a run would otherwise use a number the user did not type.
-    if (refusal != EntryRefusal::KeyNotAccepted) {
+    // A letter or sign typed, and Ctrl+C over a field's selection, flash the
+    // field without a beep: the key plainly did nothing, and the ear is spared
+    // a beep for each. A digit the full field could not hold, a point or comma
+    // that changed the number typed, and a paste or commit refused whole, beep
+    // as well, since a run would otherwise use a number the user did not type.
+    if (refusal != EntryRefusal::KeyNotAccepted && refusal != EntryRefusal::CopyKeyOff) {
         services_.beep();
     }
     flash_->flash(*field);
