@@ -3,9 +3,14 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string_view>
 #include <utility>
+
+#include <dlfcn.h>
 
 namespace vantorel::app {
 
@@ -17,12 +22,50 @@ struct HeldMessage {
     QString text;
 };
 
+bool isSet(const char* value) {
+    return value != nullptr && *value != '\0';
+}
+
 // Qt's message handler is a plain function, so what it holds back lives
 // here, for the short time that a DesktopRequired exists.
 QList<HeldMessage> held;
+// The same for the Wayland client library, which prints its own complaints
+// (an unusable XDG_RUNTIME_DIR, say) straight to the terminal.
+QList<QByteArray> heldFromWayland;
 
-bool isSet(const char* value) {
-    return value != nullptr && *value != '\0';
+void holdWaylandMessage(const char* format, va_list arguments) {
+    va_list copy;
+    va_copy(copy, arguments);
+    const int size = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    if (size > 0) {
+        QByteArray message(size, '\0');
+        std::vsnprintf(message.data(), std::size_t(size) + 1, format, arguments);
+        heldFromWayland.append(message);
+    }
+}
+
+// As the library itself prints them.
+void printWaylandMessage(const char* format, va_list arguments) {
+    std::vfprintf(stderr, format, arguments);
+}
+
+// The Wayland client library's message hook, where Qt may try Wayland: the
+// library is loaded here (Qt's Wayland plugin then shares it), or null.
+DesktopRequired::SetWaylandLog waylandLogHook() {
+    const auto named = [](const char* name) { return isSet(std::getenv(name)); };
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    const char* session = std::getenv("XDG_SESSION_TYPE");
+    const bool mayTryWayland = named("WAYLAND_DISPLAY") || (isSet(platform) && std::strstr(platform, "wayland")) ||
+                               (isSet(session) && std::string_view(session) == "wayland");
+    if (!mayTryWayland) {
+        return nullptr;
+    }
+    void* library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_GLOBAL);
+    if (library == nullptr) {
+        return nullptr;
+    }
+    return reinterpret_cast<DesktopRequired::SetWaylandLog>(dlsym(library, "wl_log_set_handler_client"));
 }
 
 void holdOrLeave(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -45,10 +88,21 @@ std::string_view noDesktopSentence(const char* lcAll, const char* lcMessages, co
     return "Vantorel needs a graphical desktop (X11 or Wayland) to run.";
 }
 
-DesktopRequired::DesktopRequired() : previous_(qInstallMessageHandler(holdOrLeave)) {}
+DesktopRequired::DesktopRequired() : previous_(qInstallMessageHandler(holdOrLeave)) {
+    setWaylandLog_ = waylandLogHook();
+    if (setWaylandLog_ != nullptr) {
+        setWaylandLog_(holdWaylandMessage);
+    }
+}
 
 DesktopRequired::~DesktopRequired() {
     qInstallMessageHandler(previous_);
+    if (setWaylandLog_ != nullptr) {
+        setWaylandLog_(printWaylandMessage);
+        for (const QByteArray& message : std::exchange(heldFromWayland, {})) {
+            std::fputs(message.constData(), stderr);
+        }
+    }
     const QList<HeldMessage> messages = std::exchange(held, {});
     for (const HeldMessage& message : messages) {
         const QByteArray category = message.category.toUtf8();

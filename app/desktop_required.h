@@ -7,6 +7,7 @@
 
 #include <QtCore/QtGlobal>
 
+#include <cstdarg>
 #include <string_view>
 
 namespace vantorel::app {
@@ -20,9 +21,9 @@ std::string_view noDesktopSentence(const char* lcAll, const char* lcMessages, co
 
 // Held while the application object is made, which is where Qt opens the
 // display: a fatal error from Qt then prints the sentence instead and ends
-// the program with status 1. Qt's other messages meanwhile are held back and
-// passed on once the display is open, so they are neither lost nor printed
-// above the sentence.
+// the program with status 1. Qt's other messages meanwhile, and the Wayland
+// client library's own, are held back and passed on once the display is open,
+// so they are neither lost nor printed above the sentence.
 class DesktopRequired {
 public:
     DesktopRequired();
@@ -30,8 +31,12 @@ public:
     DesktopRequired(const DesktopRequired&) = delete;
     DesktopRequired& operator=(const DesktopRequired&) = delete;
 
+    // The Wayland client library's wl_log_set_handler_client.
+    using SetWaylandLog = void (*)(void (*handler)(const char* format, std::va_list arguments));
+
 private:
     QtMessageHandler previous_;
+    SetWaylandLog setWaylandLog_ = nullptr;  // where the library is loaded
 };
 
 }  // namespace vantorel::app

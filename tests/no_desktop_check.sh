@@ -33,5 +33,6 @@ english|LC_MESSAGES=C LANG=ja_JP.UTF-8|
 english|DISPLAY=:5999 LANG=C|
 japanese|DISPLAY=:5999 LANG=ja_JP.UTF-8|
 english|WAYLAND_DISPLAY=no-such-socket LANG=C|
+english|XDG_RUNTIME_DIR=/nonexistent WAYLAND_DISPLAY=wayland-0 LANG=C|
 ROWS
 exit $failed

@@ -4,7 +4,10 @@
 
 #include <QtTest/QtTest>
 
+#include <cstdio>
+
 #include <dlfcn.h>
+#include <unistd.h>
 
 #include "ui/desktop/application.h"
 #include "ui/desktop/desktop_services.h"
@@ -22,6 +25,7 @@ private slots:
     void runsAndOpensTheVersionWindow();
     void maximizeBoxLeavesBothWindowsWhole();
     void theDesktopsBeepIsLoadedAndRung();
+    void aBeepWithoutASoundCardKeepsTheTerminalQuiet();
 };
 
 // The session gives the client no EGL driver (wayland_smoke.sh): Qt draws
@@ -129,6 +133,33 @@ void WaylandSmokeTest::runsAndOpensTheVersionWindow() {
     QVERIFY(ui.element("Command2")->isEnabled());
     ui.click("Command2");
     QCOMPARE(ui.shown("txtMoney"), QString());
+}
+
+// ALSA, libcanberra's last resort, with no sound device to open, whatever
+// cards this machine has: the beep fails, and says nothing in the terminal
+// the program was started from.
+void WaylandSmokeTest::aBeepWithoutASoundCardKeepsTheTerminalQuiet() {
+    QTemporaryFile noDevice;
+    QVERIFY(noDevice.open());
+    noDevice.write("pcm.!default { type plug slave.pcm \"nosuchdevice\" }\n");
+    noDevice.flush();
+    qputenv("CANBERRA_DRIVER", "alsa");
+    qputenv("ALSA_CONFIG_PATH", noDevice.fileName().toLocal8Bit());
+    QTemporaryFile terminal;
+    QVERIFY(terminal.open());
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    dup2(terminal.handle(), STDERR_FILENO);
+    {
+        vantorel::ui::SystemDesktopServices services;
+        services.beep();
+        services.beep();
+    }
+    std::fflush(stderr);
+    dup2(kept, STDERR_FILENO);
+    close(kept);
+    QVERIFY(terminal.seek(0));  // the writes through the terminal's descriptor moved the shared offset
+    QCOMPARE(terminal.readAll(), QByteArray());
 }
 
 namespace {

@@ -12,11 +12,29 @@
 
 namespace vantorel::ui {
 
+namespace {
+
+// ALSA's error printer, with its signature, doing nothing.
+void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+}  // namespace
+
 // The desktop's sound theme, through libcanberra. It is needed only where the
 // platform has no bell, so the library is loaded at the first beep there and
 // never costs the start-up anything.
 struct SystemDesktopServices::SoundTheme {
     SoundTheme() {
+        // Without a sound card, ALSA (libcanberra's last resort) prints its
+        // failure to the terminal at every beep; the flash and the spoken
+        // reason already tell what the beep would. Loaded first, the library
+        // is the one libcanberra then uses, and keeps its complaints.
+        alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (alsa != nullptr) {
+            using SetErrorPrinter = int (*)(decltype(&quietAlsa));
+            if (auto* setPrinter = reinterpret_cast<SetErrorPrinter>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+                setPrinter(quietAlsa);
+            }
+        }
         library = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
         if (library == nullptr) {
             return;
@@ -35,10 +53,14 @@ struct SystemDesktopServices::SoundTheme {
         if (library != nullptr) {
             dlclose(library);
         }
+        if (alsa != nullptr) {
+            dlclose(alsa);
+        }
     }
     SoundTheme(const SoundTheme&) = delete;
     SoundTheme& operator=(const SoundTheme&) = delete;
 
+    void* alsa = nullptr;
     void* library = nullptr;
     ca_context* context = nullptr;
     decltype(&ca_context_destroy) destroy = nullptr;
