@@ -33,6 +33,7 @@ QString refusalName(EntryRefusal refusal) {
     case EntryRefusal::PasteTooLong: return "paste too long";
     case EntryRefusal::PasteHasControlCharacter: return "paste has a control character";
     case EntryRefusal::PasteNotWhole: return "paste not whole";
+    case EntryRefusal::PasteNotReceived: return "paste not received";
     case EntryRefusal::CommitNotAccepted: return "commit not accepted";
     case EntryRefusal::CommitTooLong: return "commit too long";
     case EntryRefusal::CopyKeyOff: return "copy key off";

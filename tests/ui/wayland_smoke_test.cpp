@@ -145,6 +145,18 @@ void WaylandSmokeTest::aBeepWithoutASoundCardKeepsTheTerminalQuiet() {
     noDevice.flush();
     qputenv("CANBERRA_DRIVER", "alsa");
     qputenv("ALSA_CONFIG_PATH", noDevice.fileName().toLocal8Bit());
+    // ALSA and libcanberra's driver for it keep a little memory of a device
+    // they failed to open; held loaded to the end, they are named where
+    // LeakSanitizer reports it (tests/lsan.supp), not lost as unknown code.
+    const auto loadForGood = [](const QByteArray& name) {
+        return dlopen(name.constData(), RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
+    };
+    void* canberra = loadForGood("libcanberra.so.0");
+    Dl_info where{};
+    QVERIFY(canberra != nullptr && dladdr(dlsym(canberra, "ca_context_create"), &where) != 0);
+    QVERIFY(loadForGood("libasound.so.2") != nullptr);
+    QVERIFY(loadForGood(QFileInfo(QString::fromLocal8Bit(where.dli_fname)).absolutePath().toLocal8Bit() +
+                        "/libcanberra-0.30/libcanberra-alsa.so") != nullptr);
     QTemporaryFile terminal;
     QVERIFY(terminal.open());
     std::fflush(stderr);

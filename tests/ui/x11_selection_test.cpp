@@ -4,9 +4,68 @@
 #include <QtGui/QClipboard>
 #include <QtTest/QtTest>
 
+#include <cstdlib>
+
+#include <xcb/xcb.h>
+
 #include "window_driver.h"
 
 using vantorel::ui::testing::WindowDriver;
+
+namespace {
+
+// Another program on the same X server, for the primary selection.
+class OtherProgram {
+public:
+    OtherProgram() : connection_(xcb_connect(nullptr, nullptr)) {}
+    ~OtherProgram() {
+        if (xclip_.state() != QProcess::NotRunning) {
+            xclip_.kill();
+            xclip_.waitForFinished();
+        }
+        xcb_disconnect(connection_);
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    // Takes the primary selection and never answers a request for it, as a
+    // program that hangs does.
+    void takeSelectionAndHang() {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        const xcb_window_t window = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
+        xcb_set_selection_owner(connection_, window, XCB_ATOM_PRIMARY, XCB_CURRENT_TIME);
+        xcb_flush(connection_);
+    }
+    // Offers `text` as the primary selection through xclip, which answers as
+    // a terminal or a browser does (a large text in pieces); true once it
+    // owns the selection.
+    bool offer(const QByteArray& text) {
+        const xcb_window_t before = owner();
+        xclip_.start(QStringLiteral("xclip"), {"-i", "-selection", "primary", "-quiet"});
+        if (!xclip_.waitForStarted()) {
+            return false;
+        }
+        xclip_.write(text);
+        xclip_.closeWriteChannel();
+        return QTest::qWaitFor([&] { return owner() != before && owner() != XCB_NONE; }, 10000);
+    }
+
+private:
+    xcb_window_t owner() {
+        xcb_get_selection_owner_reply_t* reply =
+            xcb_get_selection_owner_reply(connection_, xcb_get_selection_owner(connection_, XCB_ATOM_PRIMARY), nullptr);
+        const xcb_window_t found = reply != nullptr ? reply->owner : xcb_window_t(XCB_NONE);
+        std::free(reply);
+        return found;
+    }
+
+    xcb_connection_t* connection_;
+    QProcess xclip_;
+};
+
+}  // namespace
 
 class X11SelectionTest : public QObject {
     Q_OBJECT
@@ -14,6 +73,8 @@ private slots:
     void middleClickPastesAtThePointer_data();
     void middleClickPastesAtThePointer();
     void aSelectedResultIsThePrimarySelection();
+    void anotherProgramsSelectionNeverHoldsUpTheWindow_data();
+    void anotherProgramsSelectionNeverHoldsUpTheWindow();
 };
 
 void X11SelectionTest::middleClickPastesAtThePointer_data() {
@@ -60,6 +121,41 @@ void X11SelectionTest::aSelectedResultIsThePrimarySelection() {
     QWidget* box = ui.element("saeki");
     QTest::mouseDClick(box, Qt::LeftButton, {}, box->rect().center());
     QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("-37,500"));
+}
+
+void X11SelectionTest::anotherProgramsSelectionNeverHoldsUpTheWindow_data() {
+    QTest::addColumn<QByteArray>("offered");  // empty: the owner never answers
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("a number") << QByteArray("\\2,500,000\n") << "2,500,000" << 0;
+    QTest::newRow("a megabyte of digits, refused unread") << QByteArray(1 << 20, '7') << "" << 1;
+    QTest::newRow("an owner that never answers") << QByteArray() << "" << 1;
+}
+
+// The click returns before the owner answers, and the paste is answered
+// (within two seconds on the program's clock): it goes in, or it is refused
+// with the beep and the flash.
+void X11SelectionTest::anotherProgramsSelectionNeverHoldsUpTheWindow() {
+    QFETCH(QByteArray, offered);
+    QFETCH(QString, shown);
+    QFETCH(int, beeps);
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    OtherProgram other;
+    if (offered.isEmpty()) {
+        other.takeSelectionAndHang();
+    } else {
+        QVERIFY(other.offer(offered));
+    }
+    QLineEdit* principal = ui.field("txtMoney");
+    QTest::mouseClick(principal, Qt::MiddleButton, {}, principal->rect().center());
+    if (offered.isEmpty()) {
+        QCOMPARE(ui.services.beeps, 0);  // still waiting, and the window with it
+    }
+    // Two seconds on the window's clock; more on a busy machine's.
+    QTRY_COMPARE_WITH_TIMEOUT(ui.services.beeps, beeps, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(ui.shown("txtMoney"), shown, 10000);
+    QCOMPARE(principal->findChild<QWidget*>(QStringLiteral("refusalFlash")) != nullptr, beeps > 0);
 }
 
 QTEST_MAIN(X11SelectionTest)

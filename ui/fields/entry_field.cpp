@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QtCore/QPointer>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
@@ -11,6 +12,7 @@
 #include "ui/fields/fields_and_results.h"
 #include "ui/drawing/focus_ring.h"
 #include "ui/desktop/fonts.h"
+#include "ui/desktop/selection_reader.h"
 
 namespace vantorel::ui {
 
@@ -137,7 +139,7 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
     if (typed.isEmpty()) {
         // Keys without a character: caret movement, Shift+Insert...
         if (event->matches(QKeySequence::Paste)) {
-            paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard));
+            pasteFrom(QClipboard::Clipboard);
             event->accept();
             return;
         }
@@ -181,6 +183,24 @@ void EntryField::onTextChanged() {
     }
 }
 
+void EntryField::pasteFrom(QClipboard::Mode mode) {
+    if (selectionReader_ == nullptr) {
+        paste(QGuiApplication::clipboard()->text(mode));
+        return;
+    }
+    // Goes in where the caret stands once the text arrives.
+    selectionReader_->read(mode, [field = QPointer<EntryField>(this)](const SelectionText& got) {
+        if (field.isNull()) {
+            return;
+        }
+        switch (got.outcome) {
+        case SelectionText::Outcome::Text: field->paste(got.text); break;
+        case SelectionText::Outcome::TooLarge: emit field->refused(EntryRefusal::PasteTooLong); break;
+        case SelectionText::Outcome::NoAnswer: emit field->refused(EntryRefusal::PasteNotReceived); break;
+        }
+    });
+}
+
 void EntryField::paste(const QString& clipboardText) {
     showAnswer(rules_.pasted(clipboardText, spanHere()));
 }
@@ -201,7 +221,7 @@ void EntryField::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
         deselect();
         setCursorPosition(cursorPositionAt(event->position().toPoint()));
-        paste(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        pasteFrom(QClipboard::Selection);
         event->accept();
         return;
     }
@@ -276,7 +296,7 @@ void EntryField::contextMenuEvent(QContextMenuEvent* event) {
     add(EditCommand::Cut, hasSelectedText(), &QLineEdit::cut);
     add(EditCommand::Copy, hasSelectedText(), &QLineEdit::copy);
     add(EditCommand::Paste, !QGuiApplication::clipboard()->text().isEmpty(),
-        [this] { paste(QGuiApplication::clipboard()->text(QClipboard::Clipboard)); });
+        [this] { pasteFrom(QClipboard::Clipboard); });
     add(EditCommand::Delete, hasSelectedText(), &QLineEdit::del);
     menu->addSeparator();
     add(EditCommand::SelectAll, !text().isEmpty() && selectedText() != text(), &QLineEdit::selectAll);

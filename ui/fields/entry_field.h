@@ -20,6 +20,7 @@
 // of the digits; the control-key shortcuts, Ctrl+Z among them, do nothing in
 // the field.
 
+#include <QtGui/QClipboard>
 #include <QtWidgets/QLineEdit>
 
 #include "ui/fields/entry_refusal.h"
@@ -28,6 +29,7 @@
 namespace vantorel::ui {
 
 struct EntryFieldRow;
+class SelectionReader;
 
 class EntryField : public QLineEdit {
     Q_OBJECT
@@ -58,6 +60,10 @@ public:
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
+    // Where pastes read the primary selection and the clipboard from, without
+    // holding up the window; with none, they are read through Qt at once.
+    void setSelectionReader(SelectionReader* reader) { selectionReader_ = reader; }
+
 signals:
     void emptiedByDelete();
     void refused(vantorel::ui::EntryRefusal refusal);
@@ -84,12 +90,14 @@ private:
     // Named apart from QWidget::show, which they must not hide.
     void showAnswer(const EntryAnswer& answer);
     void showRules();  // after undo, redo, Clear or Delete
+    void pasteFrom(QClipboard::Mode mode);
     void paste(const QString& clipboardText);
     void onTextChanged();
     void finishArrival();
 
     EntryRules rules_;
     Arrival arrival_ = Arrival::Settled;
+    SelectionReader* selectionReader_ = nullptr;
 };
 
 }  // namespace vantorel::ui

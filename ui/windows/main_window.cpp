@@ -18,6 +18,7 @@
 #include "ui/accessibility/speech.h"
 #include "ui/desktop/desktop_services.h"
 #include "ui/desktop/menu_bar_keys.h"
+#include "ui/desktop/selection_reader.h"
 #include "ui/drawing/flash.h"
 #include "ui/elements/choice_list.h"
 #include "ui/fields/entry_field.h"
@@ -83,7 +84,10 @@ void MainWindow::connectHandlers() {
         });
     }
     connect(controls_.currencyList, &QComboBox::currentIndexChanged, this, &MainWindow::markStaleResults);
+    // One reader of other programs' text for every paste into the window.
+    auto* selectionReader = new SelectionReader(this);
     for (EntryField* field : controls_.entryFields) {
+        field->setSelectionReader(selectionReader);
         connect(field, &QLineEdit::textChanged, this, &MainWindow::markStaleResults);
         connect(field, &EntryField::emptiedByDelete, this, [this, field] { announce(emptiedSpeech(field->row())); });
         connect(field, &EntryField::refused, this,
