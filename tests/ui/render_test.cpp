@@ -26,20 +26,22 @@ QImage onScreen(QWidget* window) {
     return window->screen()->grabWindow(window->winId()).toImage();
 }
 
-// What the X server shows of a top-level window once its drawing has landed:
-// the same picture twice, a tenth of a second apart. A test that never gets
-// there stops.
+// What the X server shows of a top-level window once everything the window
+// has drawn has landed there: the picture on screen is the window's own
+// rendering of itself. A test that never gets there stops.
 QImage settled(QWidget* window) {
-    QImage last = onScreen(window);
-    for (int tries = 0; tries < 50; ++tries) {
-        QTest::qWait(100);
-        QImage now = onScreen(window);
-        if (now == last) {
-            return now;
-        }
-        last = std::move(now);
+    const auto plain = [](const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); };
+    QImage shown;
+    const bool landed = QTest::qWaitFor([&] {
+        QImage drawn = window->grab().toImage();
+        drawn.setDevicePixelRatio(1.0);
+        shown = plain(onScreen(window));
+        return shown == plain(drawn);
+    }, 5000);
+    if (!landed) {
+        qFatal("%s on screen never showed what it drew", qPrintable(window->objectName()));
     }
-    qFatal("%s kept changing on screen for five seconds", qPrintable(window->objectName()));
+    return onScreen(window);
 }
 
 // An element's rectangle in the device pixels of its top-level window.
