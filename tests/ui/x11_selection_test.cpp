@@ -28,14 +28,21 @@ public:
     OtherProgram(const OtherProgram&) = delete;
     OtherProgram& operator=(const OtherProgram&) = delete;
 
-    // Takes the primary selection and never answers a request for it, as a
-    // program that hangs does.
-    void takeSelectionAndHang() {
+    // Takes the primary selection (or the clipboard) and never answers a
+    // request for it, as a program that hangs does.
+    void takeSelectionAndHang(QClipboard::Mode mode = QClipboard::Selection) {
+        xcb_atom_t selection = XCB_ATOM_PRIMARY;
+        if (mode == QClipboard::Clipboard) {
+            xcb_intern_atom_reply_t* atom =
+                xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, 9, "CLIPBOARD"), nullptr);
+            selection = atom->atom;
+            std::free(atom);
+        }
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
         const xcb_window_t window = xcb_generate_id(connection_);
         xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
-        xcb_set_selection_owner(connection_, window, XCB_ATOM_PRIMARY, XCB_CURRENT_TIME);
+        xcb_set_selection_owner(connection_, window, selection, XCB_CURRENT_TIME);
         xcb_flush(connection_);
     }
     // Offers `text` as the primary selection through xclip, which answers as
@@ -75,6 +82,7 @@ private slots:
     void aSelectedResultIsThePrimarySelection();
     void anotherProgramsSelectionNeverHoldsUpTheWindow_data();
     void anotherProgramsSelectionNeverHoldsUpTheWindow();
+    void theMenuNeverWaitsOnTheClipboardsOwner();
 };
 
 void X11SelectionTest::middleClickPastesAtThePointer_data() {
@@ -156,6 +164,23 @@ void X11SelectionTest::anotherProgramsSelectionNeverHoldsUpTheWindow() {
     QTRY_COMPARE_WITH_TIMEOUT(ui.services.beeps, beeps, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(ui.shown("txtMoney"), shown, 10000);
     QCOMPARE(principal->findChild<QWidget*>(QStringLiteral("refusalFlash")) != nullptr, beeps > 0);
+}
+
+// The context menu offers Paste while another program holds the clipboard,
+// without asking that program for the text as it opens; the paste then waits
+// on it as any paste does.
+void X11SelectionTest::theMenuNeverWaitsOnTheClipboardsOwner() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    OtherProgram other;
+    other.takeSelectionAndHang(QClipboard::Clipboard);
+    QLineEdit* rate = ui.field("txtRate");
+    QAction* paste = WindowDriver::freshContextMenuAction(rate, "edit-paste");
+    QVERIFY(paste->isEnabled());
+    paste->trigger();
+    QCOMPARE(ui.services.beeps, 0);  // still waiting, and the window with it
+    QTRY_COMPARE_WITH_TIMEOUT(ui.services.beeps, 1, 10000);
+    QCOMPARE(ui.shown("txtRate"), QString());
 }
 
 QTEST_MAIN(X11SelectionTest)

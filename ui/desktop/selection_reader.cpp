@@ -82,16 +82,13 @@ SelectionReader::SelectionReader(QObject* parent) : QObject(parent) {}
 
 SelectionReader::~SelectionReader() = default;
 
-void SelectionReader::read(QClipboard::Mode mode, std::function<void(SelectionText)> answer) {
-    if (waiting_) {
-        this->answer({.outcome = SelectionText::Outcome::NoAnswer, .text = {}});
-    }
-    QClipboard* qtClipboard = QGuiApplication::clipboard();
-    const bool ownText = mode == QClipboard::Selection ? qtClipboard->ownsSelection() : qtClipboard->ownsClipboard();
-    if (!onX11() || ownText) {
-        answer({.outcome = SelectionText::Outcome::Text, .text = qtClipboard->text(mode)});
-        return;
-    }
+// The program's own text, and any text off X11, Qt gives at once.
+bool SelectionReader::readsThroughQt(QClipboard::Mode mode) const {
+    const QClipboard* qtClipboard = QGuiApplication::clipboard();
+    return !onX11() || (mode == QClipboard::Selection ? qtClipboard->ownsSelection() : qtClipboard->ownsClipboard());
+}
+
+bool SelectionReader::openX11() {
     if (!x11_) {
         x11_ = std::make_unique<X11>();
         if (x11_->works()) {
@@ -99,7 +96,34 @@ void SelectionReader::read(QClipboard::Mode mode, std::function<void(SelectionTe
             connect(x11_->events, &QSocketNotifier::activated, this, &SelectionReader::readWindowSystemEvents);
         }
     }
-    if (!x11_->works()) {
+    return x11_->works();
+}
+
+bool SelectionReader::mayHoldText(QClipboard::Mode mode) {
+    if (readsThroughQt(mode)) {
+        return !QGuiApplication::clipboard()->text(mode).isEmpty();
+    }
+    if (!openX11()) {
+        return false;
+    }
+    // The X server answers this itself; the owner is not asked.
+    const xcb_atom_t selection = mode == QClipboard::Selection ? x11_->primary : x11_->clipboard;
+    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
+        x11_->connection, xcb_get_selection_owner(x11_->connection, selection), nullptr);
+    const bool owned = reply != nullptr && reply->owner != XCB_NONE;
+    std::free(reply);
+    return owned;
+}
+
+void SelectionReader::read(QClipboard::Mode mode, std::function<void(SelectionText)> answer) {
+    if (waiting_) {
+        this->answer({.outcome = SelectionText::Outcome::NoAnswer, .text = {}});
+    }
+    if (readsThroughQt(mode)) {
+        answer({.outcome = SelectionText::Outcome::Text, .text = QGuiApplication::clipboard()->text(mode)});
+        return;
+    }
+    if (!openX11()) {
         answer({.outcome = SelectionText::Outcome::NoAnswer, .text = {}});
         return;
     }

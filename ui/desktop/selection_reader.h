@@ -37,8 +37,14 @@ public:
     // A read asked for while another is under way ends that one as NoAnswer.
     void read(QClipboard::Mode mode, std::function<void(SelectionText)> answer);
 
+    // Whether there may be text to paste, asked without waiting on another
+    // program: on X11 only whether the text has an owner at all.
+    bool mayHoldText(QClipboard::Mode mode);
+
 private:
     struct X11;
+    bool readsThroughQt(QClipboard::Mode mode) const;
+    bool openX11();
     void answer(SelectionText text);
     void readWindowSystemEvents();
 

@@ -295,8 +295,11 @@ void EntryField::contextMenuEvent(QContextMenuEvent* event) {
     menu->addSeparator();
     add(EditCommand::Cut, hasSelectedText(), &QLineEdit::cut);
     add(EditCommand::Copy, hasSelectedText(), &QLineEdit::copy);
-    add(EditCommand::Paste, !QGuiApplication::clipboard()->text().isEmpty(),
-        [this] { pasteFrom(QClipboard::Clipboard); });
+    // Whether there is anything to paste, asked without waiting on the
+    // program that holds the clipboard.
+    const bool pastable = selectionReader_ != nullptr ? selectionReader_->mayHoldText(QClipboard::Clipboard)
+                                                      : !QGuiApplication::clipboard()->text().isEmpty();
+    add(EditCommand::Paste, pastable, [this] { pasteFrom(QClipboard::Clipboard); });
     add(EditCommand::Delete, hasSelectedText(), &QLineEdit::del);
     menu->addSeparator();
     add(EditCommand::SelectAll, !text().isEmpty() && selectedText() != text(), &QLineEdit::selectAll);
