@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <charconv>
 
-#include "core/range_error.h"
-
 namespace vantorel::detail {
 
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
 
 // The dropped digits are exactly one half of the last kept place.
 bool isHalfway(std::string_view dropped) {
@@ -46,7 +43,7 @@ void incrementLastPlace(DecimalDigits& number) {
 
 }  // namespace
 
-DecimalDigits readNumberText(std::string_view text) {
+std::optional<DecimalDigits> readNumberText(std::string_view text) {
     DecimalDigits number;
     number.whole.reserve(text.size());
     bool seenPoint = false;
@@ -62,11 +59,11 @@ DecimalDigits readNumberText(std::string_view text) {
         } else if (c == '.' && !seenPoint) {
             seenPoint = true;
         } else if (c != ',' || seenPoint) {
-            throw RangeError();
+            return std::nullopt;
         }
     }
     if (!seenDigit) {
-        throw RangeError();
+        return std::nullopt;
     }
     return number;
 }

@@ -4,6 +4,7 @@
 // masks share: rounding is written once here, for any number of digits.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,9 +16,9 @@ struct DecimalDigits {
 };
 
 // Reads number text (digits, at most one ".", "," before the point dropped,
-// at least one digit). Malformed text throws RangeError.
-//   "1,234.50" -> {"1234", "50"}    "007" -> {"7", ""}    ".5" -> {"", "5"}
-DecimalDigits readNumberText(std::string_view text);
+// at least one digit); nothing for malformed text.
+//   "1,234.50" -> {"1234", "50"}    "007" -> {"7", ""}    ".5" -> {"", "5"}    "1.2.3" -> nothing
+std::optional<DecimalDigits> readNumberText(std::string_view text);
 
 // The digits of count / 10,000 with the sign dropped: four fraction digits.
 //   -12345 -> {"1", "2345"}    5 -> {"", "0005"}

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "core/decimal_digits.h"
 
@@ -16,16 +18,52 @@ __extension__ using Uint128 = unsigned __int128;
 
 constexpr std::int64_t kMaxCount = std::numeric_limits<std::int64_t>::max();
 
-// The digits of a rounded, non-negative number as an integer no larger than `limit`.
-std::int64_t digitsToInteger(std::string_view digits, std::int64_t limit) {
+// The digits of a rounded, non-negative number as an integer no larger than
+// `limit`; nothing for a larger one.
+std::optional<std::int64_t> digitsToInteger(std::string_view digits, std::int64_t limit) {
     std::int64_t value = 0;
     for (char c : digits) {
         if (value > (limit - (c - '0')) / 10) {
-            throw RangeError();
+            return std::nullopt;
         }
         value = value * 10 + (c - '0');
     }
     return value;
+}
+
+NumberReading<Fixed4> fixed4FromDigits(DecimalDigits number) {
+    detail::roundToPlaces(number, 4, detail::Tie::ToEven);
+    // The count's digits are the whole digits followed by the four fraction digits.
+    const auto whole = digitsToInteger(number.whole, kMaxCount / Fixed4::kScale + 1);
+    const auto fraction = digitsToInteger(number.fraction, Fixed4::kScale - 1);
+    if (!whole || !fraction || *whole > (kMaxCount - *fraction) / Fixed4::kScale) {
+        return NumberFault::OutOfRange;
+    }
+    return Fixed4::fromCount(*whole * Fixed4::kScale + *fraction);
+}
+
+NumberReading<std::int32_t> wholeFromDigits(DecimalDigits number) {
+    detail::roundToPlaces(number, 0, detail::Tie::ToEven);
+    const auto whole = digitsToInteger(number.whole, std::numeric_limits<std::int32_t>::max());
+    if (!whole) {
+        return NumberFault::OutOfRange;
+    }
+    return static_cast<std::int32_t>(*whole);
+}
+
+template <typename Value>
+Value valueOrThrow(const NumberReading<Value>& reading) {
+    if (!reading) {
+        throw RangeError();
+    }
+    return *reading;
+}
+
+Fixed4 valueOrThrow(std::optional<Fixed4> value) {
+    if (!value) {
+        throw RangeError();
+    }
+    return *value;
 }
 
 // The double nearest to count / 10,000, for any count.
@@ -58,31 +96,31 @@ double nearestDouble(std::int64_t count) {
 
 }  // namespace
 
+NumberReading<Fixed4> readFixed4(std::string_view text) {
+    auto digits = detail::readNumberText(text);
+    if (!digits) {
+        return NumberFault::NotANumber;
+    }
+    return fixed4FromDigits(*std::move(digits));
+}
+
+NumberReading<std::int32_t> readWhole(std::string_view text) {
+    auto digits = detail::readNumberText(text);
+    if (!digits) {
+        return NumberFault::NotANumber;
+    }
+    return wholeFromDigits(*std::move(digits));
+}
+
 Fixed4 parseFixed4(std::string_view text) {
-    return detail::fixed4FromDigits(detail::readNumberText(text));
+    return valueOrThrow(readFixed4(text));
 }
 
 std::int32_t parseWhole(std::string_view text) {
-    return detail::wholeFromDigits(detail::readNumberText(text));
+    return valueOrThrow(readWhole(text));
 }
 
-Fixed4 detail::fixed4FromDigits(DecimalDigits number) {
-    detail::roundToPlaces(number, 4, detail::Tie::ToEven);
-    // The count's digits are the whole digits followed by the four fraction digits.
-    const std::int64_t whole = digitsToInteger(number.whole, kMaxCount / Fixed4::kScale + 1);
-    const std::int64_t fraction = digitsToInteger(number.fraction, Fixed4::kScale - 1);
-    if (whole > (kMaxCount - fraction) / Fixed4::kScale) {
-        throw RangeError();
-    }
-    return Fixed4::fromCount(whole * Fixed4::kScale + fraction);
-}
-
-std::int32_t detail::wholeFromDigits(DecimalDigits number) {
-    detail::roundToPlaces(number, 0, detail::Tie::ToEven);
-    return static_cast<std::int32_t>(digitsToInteger(number.whole, std::numeric_limits<std::int32_t>::max()));
-}
-
-Fixed4 toFixed4(double x) {
+std::optional<Fixed4> checkedFixed4(double x) {
     const double scaled = x * static_cast<double>(Fixed4::kScale);
     // Round half to even by hand, so the result never depends on the FPU's rounding mode.
     double rounded = std::floor(scaled);
@@ -92,9 +130,13 @@ Fixed4 toFixed4(double x) {
     }
     // -2^63 is a count, 2^63 is not; NaN fails both tests.
     if (!(rounded >= -0x1p63 && rounded < 0x1p63)) {
-        throw RangeError();
+        return std::nullopt;
     }
     return Fixed4::fromCount(static_cast<std::int64_t>(rounded));
+}
+
+Fixed4 toFixed4(double x) {
+    return valueOrThrow(checkedFixed4(x));
 }
 
 double toDouble(Fixed4 v) {
@@ -106,28 +148,40 @@ double toDouble(Fixed4 v) {
     return nearestDouble(v.count());
 }
 
-Fixed4 operator+(Fixed4 a, Fixed4 b) {
+std::optional<Fixed4> checkedSum(Fixed4 a, Fixed4 b) {
     std::int64_t sum = 0;
     if (__builtin_add_overflow(a.count(), b.count(), &sum)) {
-        throw RangeError();
+        return std::nullopt;
     }
     return Fixed4::fromCount(sum);
 }
 
-Fixed4 operator-(Fixed4 a, Fixed4 b) {
+Fixed4 operator+(Fixed4 a, Fixed4 b) {
+    return valueOrThrow(checkedSum(a, b));
+}
+
+std::optional<Fixed4> checkedDifference(Fixed4 a, Fixed4 b) {
     std::int64_t difference = 0;
     if (__builtin_sub_overflow(a.count(), b.count(), &difference)) {
-        throw RangeError();
+        return std::nullopt;
     }
     return Fixed4::fromCount(difference);
 }
 
-Fixed4 operator*(Fixed4 a, std::int16_t factor) {
+Fixed4 operator-(Fixed4 a, Fixed4 b) {
+    return valueOrThrow(checkedDifference(a, b));
+}
+
+std::optional<Fixed4> checkedProduct(Fixed4 a, std::int16_t factor) {
     std::int64_t product = 0;
     if (__builtin_mul_overflow(a.count(), std::int64_t{factor}, &product)) {
-        throw RangeError();
+        return std::nullopt;
     }
     return Fixed4::fromCount(product);
+}
+
+Fixed4 operator*(Fixed4 a, std::int16_t factor) {
+    return valueOrThrow(checkedProduct(a, factor));
 }
 
 std::strong_ordering compareWhole(Fixed4 v, std::int64_t whole) {

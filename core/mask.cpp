@@ -1,6 +1,7 @@
 #include "core/mask.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/decimal_digits.h"
 
@@ -80,21 +81,21 @@ std::string normaliseEntryText(std::string_view text, std::string_view mask) {
     if (text.empty()) {
         return {};
     }
-    try {
-        return render(detail::readNumberText(text), false, layoutOf(mask));
-    } catch (const RangeError&) {
+    auto number = detail::readNumberText(text);
+    if (!number) {
         return std::string(text);  // not a number: the field keeps what it holds
     }
+    return render(*std::move(number), false, layoutOf(mask));
 }
 
 bool normalisingKeepsValue(std::string_view text, std::string_view mask) {
-    try {
-        const std::string fraction = detail::readNumberText(text).fraction;
-        const std::size_t places = layoutOf(mask).places;
-        return places >= fraction.size() || detail::allZeros(std::string_view(fraction).substr(places));
-    } catch (const RangeError&) {
+    const auto number = detail::readNumberText(text);
+    if (!number) {
         return true;
     }
+    const std::string_view fraction = number->fraction;
+    const std::size_t places = layoutOf(mask).places;
+    return places >= fraction.size() || detail::allZeros(fraction.substr(places));
 }
 
 }  // namespace vantorel

@@ -66,14 +66,6 @@ std::string_view numberPart(std::string_view text, const std::array<std::string_
     return text;
 }
 
-std::optional<detail::DecimalDigits> readNumber(std::string_view text) {
-    try {
-        return detail::readNumberText(text);
-    } catch (const RangeError&) {
-        return std::nullopt;
-    }
-}
-
 // The sum of two digit strings, each of any length.
 std::string addDigits(std::string_view a, std::string_view b) {
     std::string sum;
@@ -100,7 +92,7 @@ std::optional<std::string> readMyriads(std::string_view text) {
         }
         const std::string_view count = text.substr(0, at);
         text.remove_prefix(at + mark.size());
-        const auto digits = readNumber(count);
+        const auto digits = detail::readNumberText(count);
         if (!digits) {
             return std::nullopt;
         }
@@ -119,7 +111,7 @@ std::optional<std::string> readMyriads(std::string_view text) {
         return std::nullopt;
     }
     if (!text.empty()) {
-        const auto units = readNumber(text);
+        const auto units = detail::readNumberText(text);
         if (!units || !units->fraction.empty() || units->whole.size() > kMyriadDigits) {
             return std::nullopt;
         }
@@ -153,7 +145,7 @@ std::string halfWidthDigits(std::string_view text) {
 std::string plainPastedNumber(std::string_view pasted) {
     const std::string halfWidth = halfWidthDigits(pasted);
     const std::string_view number = numberPart(halfWidth, kUnits);
-    return readNumber(number) ? std::string(number) : std::string(pasted);
+    return detail::readNumberText(number) ? std::string(number) : std::string(pasted);
 }
 
 std::string plainPastedAmount(std::string_view pasted) {

@@ -1,9 +1,9 @@
 #pragma once
 
-// The numeric core's failure: text that is not a usable number, or a value
-// that leaves the range it must lie in. The parsers and the arithmetic throw
-// it; runSimulation turns every rejection into a stage of its outcome, so
-// nothing that calls the core sees it.
+// The numeric core's failure for callers of its throwing forms (parseFixed4,
+// toFixed4, the Fixed4 operators): text that is not a usable number, or a
+// value that leaves the range it must lie in. The simulation itself uses the
+// forms that say why there is no value, and throws nothing.
 
 #include <exception>
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/decimal_digits.h"
 #include "core/mask.h"
 
 namespace vantorel {
@@ -34,81 +33,92 @@ std::optional<SimulationField> firstMissing(const SimulationInput& in) {
     return std::nullopt;
 }
 
-// Every rejection after the required fields travels as the core's one
-// failure, with the check that made it; a RangeError without one is a
-// result beyond the Fixed4 range.
-struct Rejection : RangeError {
-    explicit Rejection(SimulationStop s) : stop(s) {}
-    SimulationStop stop;
-};
-
-void rejectIf(bool beyondLimit, SimulationField field) {
-    if (beyondLimit) {
-        throw Rejection({field, OutOfRange});
+NumberReading<Fixed4> readPeriodDays(const std::string& text) {
+    if (text.empty()) {
+        return Fixed4();
     }
+    const NumberReading<std::int32_t> whole = readWhole(text);
+    if (!whole) {
+        return whole.fault();
+    }
+    return Fixed4::fromWhole(*whole);
 }
 
-// One field's number, read once. Text outside the number grammar is no
-// number; a number the type cannot hold is out of range.
-template <typename FromDigits>
-auto readField(const std::string& text, SimulationField field, FromDigits fromDigits) {
-    detail::DecimalDigits digits;
-    try {
-        digits = detail::readNumberText(text);
-    } catch (const RangeError&) {
-        throw Rejection({field, NotANumber});
+// One field's number into `value`, or the stop it makes: text outside the
+// number grammar is no number; a number the type cannot hold, or one the
+// field's limit refuses, is out of range.
+template <typename Limit>
+std::optional<SimulationStop> readField(Fixed4& value, const NumberReading<Fixed4>& reading, SimulationField field,
+                                        Limit beyondLimit) {
+    if (!reading) {
+        return SimulationStop{field, reading.fault() == NumberFault::NotANumber ? NotANumber : OutOfRange};
     }
-    try {
-        return fromDigits(std::move(digits));
-    } catch (const RangeError&) {
-        throw Rejection({field, OutOfRange});
+    value = *reading;
+    if (beyondLimit(value)) {
+        return SimulationStop{field, OutOfRange};
     }
+    return std::nullopt;
 }
 
-Fixed4 periodCount(const std::string& text, SimulationField field) {
-    return text.empty() ? Fixed4() : Fixed4::fromWhole(readField(text, field, detail::wholeFromDigits));
+bool beyondExchangeLimit(Fixed4 rate) {
+    return rate == 0 || rate > kMaxExchangeRate;
 }
 
-// Fills the results of a run whose fields are all present. Throws RangeError
-// for a value beyond its limit, text that is not a number, or a step that
+// Fills the results of a run whose fields are all present; otherwise the
+// stop: a value beyond its limit, text that is not a number, or a step that
 // leaves the Fixed4 range.
-void computeResults(const SimulationInput& in, SimulationOutcome& out) {
-    const Fixed4 principal = readField(in.principalText, Principal, detail::fixed4FromDigits);
-    rejectIf(principal > kMaxPrincipalYen, Principal);
-    const Fixed4 years = periodCount(in.yearsText, Years);
-    rejectIf(years > kMaxYears, Years);
-    const Fixed4 days = periodCount(in.daysText, Days);
-    rejectIf(days > kMaxDays, Days);
-    const Fixed4 ratePercent = readField(in.rateText, Rate, detail::fixed4FromDigits);
-    rejectIf(ratePercent > kMaxRatePercent, Rate);
+std::optional<SimulationStop> computeResults(const SimulationInput& in, SimulationOutcome& out) {
+    Fixed4 principal, years, days, ratePercent, startRate, endRateValue;
+    for (const auto& stop : {
+             readField(principal, readFixed4(in.principalText), Principal, [](Fixed4 v) { return v > kMaxPrincipalYen; }),
+             readField(years, readPeriodDays(in.yearsText), Years, [](Fixed4 v) { return v > kMaxYears; }),
+             readField(days, readPeriodDays(in.daysText), Days, [](Fixed4 v) { return v > kMaxDays; }),
+             readField(ratePercent, readFixed4(in.rateText), Rate, [](Fixed4 v) { return v > kMaxRatePercent; }),
+             readField(startRate, readFixed4(in.startRateText), StartRate, beyondExchangeLimit),
+             readField(endRateValue, readFixed4(in.endRateText), EndRate, beyondExchangeLimit),
+         }) {
+        if (stop) {
+            return stop;
+        }
+    }
     const double rate = toDouble(ratePercent) / 100;
-    const Fixed4 startRate = readField(in.startRateText, StartRate, detail::fixed4FromDigits);
-    rejectIf(startRate == 0 || startRate > kMaxExchangeRate, StartRate);
-    const Fixed4 endRateValue = readField(in.endRateText, EndRate, detail::fixed4FromDigits);
-    rejectIf(endRateValue == 0 || endRateValue > kMaxExchangeRate, EndRate);
     const double endRate = toDouble(endRateValue);
-    // A year counts as 365 days here as it does in the interest.
+    // A year counts as 365 days here as it does in the interest; within the
+    // limits above, the sum cannot leave the range.
     const Fixed4 totalDays = days + years * kDaysPerYear;
-    rejectIf(totalDays == 0, Period);  // a yield per year of a zero-day period has no meaning
+    if (totalDays == 0) {
+        return SimulationStop{Period, OutOfRange};  // a yield per year of a zero-day period has no meaning
+    }
 
     // Every intermediate is brought back to four places before the next step
     // reads it, so the amounts shown are the amounts carried forward.
-    out.foreignStart = toFixed4(toDouble(principal) / toDouble(startRate));
-    out.foreignEnd = toFixed4(toDouble(out.foreignStart) *
-                              ((1 + rate * toDouble(years)) + rate * (toDouble(days) / kDaysPerYear)));
-    out.yenEnd = toFixed4(toDouble(out.foreignEnd) * endRate);
-    out.gain = out.yenEnd - principal;
+    const std::optional<Fixed4> foreignStart = checkedFixed4(toDouble(principal) / toDouble(startRate));
+    const std::optional<Fixed4> foreignEnd =
+        foreignStart ? checkedFixed4(toDouble(*foreignStart) *
+                                     ((1 + rate * toDouble(years)) + rate * (toDouble(days) / kDaysPerYear)))
+                     : std::nullopt;
+    const std::optional<Fixed4> yenEnd = foreignEnd ? checkedFixed4(toDouble(*foreignEnd) * endRate) : std::nullopt;
+    const std::optional<Fixed4> gain = yenEnd ? checkedDifference(*yenEnd, principal) : std::nullopt;
     // The yield works from the rate ratio and the unrounded interest factor, not
     // from the rounded amounts above.
     const double periodDays = toDouble(totalDays);
-    out.yieldPercent =
-        toFixed4(((1 + (rate * periodDays) / kDaysPerYear) * (endRate / toDouble(startRate)) - 1) * (kDaysPerYear / periodDays) * 100);
+    const std::optional<Fixed4> yieldPercent = checkedFixed4(
+        ((1 + (rate * periodDays) / kDaysPerYear) * (endRate / toDouble(startRate)) - 1) * (kDaysPerYear / periodDays) * 100);
+    if (!gain || !yieldPercent) {
+        return SimulationStop{Results, OutOfRange};
+    }
+    out.foreignStart = *foreignStart;
+    out.foreignEnd = *foreignEnd;
+    out.yenEnd = *yenEnd;
+    out.gain = *gain;
+    out.yieldPercent = *yieldPercent;
 
     out.foreignStartText = formatMask(out.foreignStart, MaskAmount);
     out.foreignEndText = formatMask(out.foreignEnd, MaskAmount);
     out.yenEndText = formatMask(out.yenEnd, MaskAmount);
     out.gainText = formatMask(out.gain, MaskAmount);
     out.yieldText = formatMask(out.yieldPercent, MaskYield);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -131,21 +141,10 @@ SimulationOutcome runSimulation(const SimulationInput& input) {
     }
     outcome.unitLabel = unitForCurrency(input.currencyName);
 
-    std::optional<SimulationStop> stop;
-    try {
-        computeResults(input, outcome);
-    } catch (const Rejection& rejection) {
-        stop = rejection.stop;
-    } catch (const RangeError&) {
-        stop = SimulationStop{Results, OutOfRange};
-    }
-    if (stop) {
-        // A step may have failed after earlier ones filled their values.
-        SimulationOutcome rejected;
-        rejected.stage = SimulationStage::RejectedRange;
-        rejected.unitLabel = std::move(outcome.unitLabel);
-        rejected.stoppedBy = stop;
-        return rejected;
+    if (const std::optional<SimulationStop> stop = computeResults(input, outcome)) {
+        outcome.stage = SimulationStage::RejectedRange;
+        outcome.stoppedBy = stop;
+        return outcome;
     }
     outcome.stage = SimulationStage::Completed;
     return outcome;

@@ -35,9 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // A pasted amount comes back as it was or as number text, and never throws.
     for (const std::string& plain : {plainPastedNumber(text), plainPastedAmount(text)}) {
         if (plain != text) {
-            try {
-                detail::readNumberText(plain);
-            } catch (const RangeError&) {
+            if (!detail::readNumberText(plain)) {
                 std::abort();
             }
         }
