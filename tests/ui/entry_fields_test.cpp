@@ -28,7 +28,8 @@ class EntryFieldsTest : public QObject {
 private slots:
     void typingPassesTheFilterAndNormalises_data();
     void typingPassesTheFilterAndNormalises();
-    void backspaceRegroupsWithTheCaretAtTheEnd();
+    void backspaceRemovesAndRegroups_data();
+    void backspaceRemovesAndRegroups();
     void controlShortcutsDoNothing_data();
     void controlShortcutsDoNothing();
     void wholeNumberIsSelected_data();
@@ -96,12 +97,28 @@ void EntryFieldsTest::typingPassesTheFilterAndNormalises() {
     QCOMPARE(ui.services.beeps, beeps);
 }
 
-void EntryFieldsTest::backspaceRegroupsWithTheCaretAtTheEnd() {
+void EntryFieldsTest::backspaceRemovesAndRegroups_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("regrouped, the caret at the end") << "txtMoney" << "1234567" << int(Qt::NoModifier) << "123,456";
+    QTest::newRow("Ctrl: back to the word's start") << "txtMoney" << "1234567" << int(Qt::ControlModifier) << "1,234";
+    QTest::newRow("a character beyond 16 bits, whole") << "txtMoney" << "5😀" << int(Qt::NoModifier) << "5";
+    QTest::newRow("a rate's point") << "txtRate" << "2." << int(Qt::NoModifier) << "2";
+}
+
+void EntryFieldsTest::backspaceRemovesAndRegroups() {
+    QFETCH(QString, field);
+    QFETCH(QString, pasted);
+    QFETCH(int, modifiers);
+    QFETCH(QString, shown);
     WindowDriver ui;
-    ui.type("txtMoney", "1234567");
-    ui.key("txtMoney", Qt::Key_Backspace);
-    QCOMPARE(ui.shown("txtMoney"), QStringLiteral("123,456"));
-    QCOMPARE(ui.field("txtMoney")->cursorPosition(), 7);
+    QGuiApplication::clipboard()->setText(pasted);
+    ui.key(field, Qt::Key_Insert, Qt::ShiftModifier);
+    ui.key(field, Qt::Key_Backspace, Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(ui.shown(field), shown);
+    QCOMPARE(ui.field(field)->cursorPosition(), shown.size());
 }
 
 void EntryFieldsTest::controlShortcutsDoNothing_data() {
@@ -438,6 +455,12 @@ void EntryFieldsTest::fieldRefusesWhatBypassesItsRules() {
     QCOMPARE(money->text(), QStringLiteral("12"));
     // A key whose text carries a backspace character inserts no control character.
     QTest::sendKeyEvent(QTest::Click, money, Qt::Key_unknown, QStringLiteral("3\b4"), Qt::NoModifier);
+    QCOMPARE(money->text(), QStringLiteral("1,234"));
+    // The line edit's own editing slots go around the rules: the field keeps
+    // showing what it holds.
+    money->insert(QStringLiteral("9"));
+    money->backspace();
+    money->clear();
     QCOMPARE(money->text(), QStringLiteral("1,234"));
     // A refused key leaves the caret and the undo history where they were:
     // the first undo still takes back the last digit typed.

@@ -48,14 +48,16 @@ class EntryRulesTest : public QObject {
 private slots:
     void eachWayInKeepsTheRules_data();
     void eachWayInKeepsTheRules();
+    void answersSayWhatChanged_data();
+    void answersSayWhatChanged();
 };
 
 void EntryRulesTest::eachWayInKeepsTheRules_data() {
     // The field is given `before` by typing it key by key; then `steps` run,
     // apart by "|": "type:<keys>", "paste:<text>", "commit:<text>",
-    // "edit:<text>@<caret>" (what the line edit made itself), "delete",
-    // "undo", "redo", "clear"; "at:<start>:<length>" sets where the next
-    // insertion goes (else the caret after the last change).
+    // "remove" (the span below), "delete" (the whole text removed), "undo",
+    // "redo", "clear"; "at:<start>:<length>" sets where the next change goes
+    // (else the caret after the last change).
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("steps");
@@ -115,10 +117,12 @@ void EntryRulesTest::eachWayInKeepsTheRules_data() {
                                                          << QStringList{"commit not accepted"} << true << false;
     QTest::newRow("a commit too long") << "txtYear" << "99" << "commit:９" << "99" << 2
                                       << QStringList{"commit too long"} << true << false;
-    QTest::newRow("Backspace's edit is settled and regrouped") << "txtMoney" << "1234567" << "edit:1,234,56@8"
-                                                              << "123,456" << 7 << QStringList{} << true << false;
-    QTest::newRow("an edit that does not fit is taken back") << "txtYear" << "12" << "edit:123@3" << "12" << 2
-                                                            << QStringList{"key too long"} << true << false;
+    QTest::newRow("a removal is settled and regrouped") << "txtMoney" << "1234567" << "at:8:1|remove" << "123,456"
+                                                       << 7 << QStringList{} << true << false;
+    QTest::newRow("a removal where nothing regroups keeps its place") << "txtRate" << "125" << "at:1:1|remove" << "15"
+                                                                     << 1 << QStringList{} << true << false;
+    QTest::newRow("a comma removed alone comes back") << "txtMoney" << "1234" << "at:1:1|remove" << "1,234" << 5
+                                                     << QStringList{} << true << false;
     QTest::newRow("Delete empties, and undo brings it back") << "txtKaisi" << "105.25" << "delete|undo" << "105.25"
                                                             << 6 << QStringList{} << true << true;
     QTest::newRow("undo takes back the regrouping digit") << "txtMoney" << "123" << "type:4|undo" << "123" << 3
@@ -160,12 +164,12 @@ void EntryRulesTest::eachWayInKeepsTheRules() {
             answer = rules.pasted(argument, span);
         } else if (what == "commit") {
             answer = rules.committed(argument, span);
-        } else if (what == "edit") {
-            answer = rules.edited(argument.section(u'@', 0, 0), argument.section(u'@', 1).toInt());
+        } else if (what == "remove") {
+            answer = rules.removed(span);
         } else if (what == "at") {
             at = TextSpan{argument.section(u':', 0, 0).toInt(), argument.section(u':', 1).toInt()};
         } else if (what == "delete") {
-            rules.deleted();
+            answer = rules.removed({0, int(rules.text().size())});
         } else if (what == "undo") {
             rules.undo();
         } else if (what == "redo") {
@@ -184,6 +188,60 @@ void EntryRulesTest::eachWayInKeepsTheRules() {
     QCOMPARE(refused, refusals);
     QCOMPARE(rules.canUndo(), canUndo);
     QCOMPARE(rules.canRedo(), canRedo);
+}
+
+void EntryRulesTest::answersSayWhatChanged_data() {
+    // One step on a field given `before`; whether the field took it (its caret
+    // to be shown) and whether its text is another.
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<bool>("changed");
+
+    QTest::newRow("a digit") << "txtMoney" << "12" << "type" << true << true;
+    QTest::newRow("a zero into an empty field vanishes") << "txtMoney" << "" << "type0" << true << false;
+    QTest::newRow("the same digit over its selection") << "txtRate" << "5" << "type5 over all" << true << false;
+    QTest::newRow("a refused digit") << "txtYear" << "12" << "type" << false << false;
+    QTest::newRow("a letter") << "txtYear" << "1" << "typea" << false << false;
+    QTest::newRow("a removal") << "txtRate" << "25" << "remove" << true << true;
+    QTest::newRow("a removal of nothing") << "txtRate" << "" << "remove" << true << false;
+    QTest::newRow("undo") << "txtRate" << "25" << "undo" << true << true;
+    QTest::newRow("undo with nothing to undo") << "txtRate" << "" << "undo" << false << false;
+    QTest::newRow("redo with nothing to redo") << "txtRate" << "25" << "redo" << false << false;
+    QTest::newRow("Clear") << "txtRate" << "25" << "clear" << true << true;
+    QTest::newRow("Clear of an empty field") << "txtRate" << "" << "clear" << true << false;
+}
+
+void EntryRulesTest::answersSayWhatChanged() {
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, step);
+    QFETCH(bool, taken);
+    QFETCH(bool, changed);
+    EntryRules rules(rowNamed(field));
+    for (const QChar key : before) {
+        rules.typed(QString(key), {rules.caret(), 0});
+    }
+    const int size = int(rules.text().size());
+    EntryAnswer answer;
+    if (step == "type") {
+        answer = rules.typed(QStringLiteral("3"), {size, 0});
+    } else if (step.startsWith("type") && step.endsWith(" over all")) {
+        answer = rules.typed(step.mid(4, 1), {0, size});
+    } else if (step.startsWith("type")) {
+        answer = rules.typed(step.mid(4), {size, 0});
+    } else if (step == "remove") {
+        answer = rules.removed({0, size});
+    } else if (step == "undo") {
+        answer = rules.undo();
+    } else if (step == "redo") {
+        answer = rules.redo();
+    } else if (step == "clear") {
+        answer = rules.clear();
+    }
+    QCOMPARE(answer.taken, taken);
+    QCOMPARE(answer.changed, changed);
 }
 
 // No QApplication, no display: the rules need neither.

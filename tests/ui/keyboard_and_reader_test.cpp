@@ -184,7 +184,7 @@ void KeyboardAndReaderTest::outcomesAreAnnounced() {
     }
     for (const QString& change : changes) {
         const QString field = change.section(u'=', 0, 0);
-        ui.field(field)->clear();
+        ui.key(field, Qt::Key_Delete);
         ui.type(field, change.section(u'=', 1));
     }
     auto* pressed = ui.element<QPushButton>(button);

@@ -38,7 +38,13 @@ EntryField::EntryField(QWidget* parent, const EntryFieldRow& row, qreal points) 
     setTextMargins(0, 0, 0, 0);
     // A drop would be one more way around the limit; the fields take none.
     setAcceptDrops(false);
-    connect(this, &QLineEdit::textChanged, this, &EntryField::onTextChanged);
+    // The line edit's own editing slots (clear, insert, undo...) would go
+    // around the rules; whatever calls them, the field shows the rules' text.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (text() != rules_.text()) {
+            setText(rules_.text());
+        }
+    });
     ringOnFocus(*this);
 }
 
@@ -54,33 +60,25 @@ QVariant EntryField::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 void EntryField::replaceRange(int start, int end, const QString& replacement) {
+    finishArrival();
     const int size = int(text().size());
     start = std::clamp(start, 0, size);
     end = std::clamp(end, start, size);
-    setSelection(start, end - start);
-    if (!replacement.isEmpty()) {
-        // Assistive technology's insertion is how an on-screen keyboard may type.
-        QInputMethodEvent commit;
-        commit.setCommitString(replacement);
-        inputMethodEvent(&commit);
-    } else if (end > start) {
-        del();  // the line edit's own deletion, settled like Backspace
-    }
+    const TextSpan span{start, end - start};
+    // Assistive technology's insertion is how an on-screen keyboard may type.
+    showAnswer(replacement.isEmpty() ? rules_.removed(span) : rules_.committed(replacement, span));
 }
 
 void EntryField::clearAll() {
-    rules_.clear();
-    showRules();
+    showAnswer(rules_.clear());
 }
 
 void EntryField::undoEdit() {
-    rules_.undo();
-    showRules();
+    showAnswer(rules_.undo());
 }
 
 void EntryField::redoEdit() {
-    rules_.redo();
-    showRules();
+    showAnswer(rules_.redo());
 }
 
 // Where a change goes in: the selection, or else the caret.
@@ -89,19 +87,33 @@ TextSpan EntryField::spanHere() const {
                              : TextSpan{cursorPosition(), 0};
 }
 
-void EntryField::showRules() {
-    showAnswer({.refusals = {}, .changed = true});
+TextSpan EntryField::backspaceSpan(bool byWord) {
+    if (hasSelectedText()) {
+        return spanHere();
+    }
+    const int caret = cursorPosition();
+    if (byWord) {
+        // Where the line edit's own word movement stops, the caret put back.
+        cursorWordBackward(false);
+        const int wordStart = cursorPosition();
+        setCursorPosition(caret);
+        return {wordStart, caret - wordStart};
+    }
+    // One character, both halves of one outside the Basic Multilingual Plane.
+    const QString shown = text();
+    const int length = caret >= 2 && shown.at(caret - 1).isLowSurrogate() && shown.at(caret - 2).isHighSurrogate() ? 2
+                       : caret >= 1                                                                                ? 1
+                                                                                                                   : 0;
+    return {caret - length, length};
 }
 
-// Shows what the rules hold: after a change they took, or where the line edit
-// shows anything else (an edit of its own that the rules took back); then
-// reports each refusal.
+// Shows what the rules hold after a change they took, then reports each refusal.
 void EntryField::showAnswer(const EntryAnswer& answer) {
-    if (answer.changed || text() != rules_.text()) {
-        if (text() != rules_.text()) {
-            setText(rules_.text());  // onTextChanged sees the rules' own text and lets it be
-        }
-        setCursorPosition(rules_.caret());
+    if (answer.changed) {
+        setText(rules_.text());
+    }
+    if (answer.taken) {
+        setCursorPosition(rules_.caret());  // ends a selection the change replaced
     }
     for (EntryRefusal refusal : answer.refusals) {
         emit refused(refusal);
@@ -114,9 +126,7 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
         // The whole field, whatever the caret, selection or modifiers; the
         // key's own deletion would then act on the empty text.
         event->accept();
-        if (rules_.deleted()) {
-            showRules();
-        }
+        showAnswer(rules_.removed({0, int(rules_.text().size())}));
         emit emptiedByDelete();
         return;
     }
@@ -135,6 +145,11 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
         }
         return;
     }
+    if (event->key() == Qt::Key_Backspace) {
+        event->accept();
+        showAnswer(rules_.removed(backspaceSpan(event->matches(QKeySequence::DeleteStartOfWord))));
+        return;
+    }
     const QString typed = event->text();
     if (typed.isEmpty()) {
         // Keys without a character: caret movement, Shift+Insert...
@@ -148,17 +163,11 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
     }
     // A chord is a command (a menu's letter, a shortcut), not typing: it is
     // the window's, and nothing here is refused.
-    const bool chord = event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier);
-    if (chord && typed != QStringLiteral("\b")) {
+    if (event->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) {
         event->ignore();
         return;
     }
     event->accept();
-    if (typed == QStringLiteral("\b")) {
-        // Backspace deletes as it always does; the change is settled afterwards.
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
     showAnswer(rules_.typed(typed, spanHere()));
 }
 
@@ -172,14 +181,6 @@ void EntryField::inputMethodEvent(QInputMethodEvent* event) {
     const QString commit = event->commitString();
     if (!commit.isEmpty()) {
         showAnswer(rules_.committed(commit, spanHere()));
-    }
-}
-
-void EntryField::onTextChanged() {
-    if (text() != rules_.text()) {
-        // An edit made inside the line edit: Backspace, the menu's cut and
-        // delete, a deletion by assistive technology.
-        showAnswer(rules_.edited(text(), cursorPosition()));
     }
 }
 
@@ -203,6 +204,17 @@ void EntryField::pasteFrom(QClipboard::Mode mode) {
 
 void EntryField::paste(const QString& clipboardText) {
     showAnswer(rules_.pasted(clipboardText, spanHere()));
+}
+
+void EntryField::cutSelection() {
+    copy();
+    deleteSelection();
+}
+
+void EntryField::deleteSelection() {
+    if (hasSelectedText()) {
+        showAnswer(rules_.removed(spanHere()));
+    }
 }
 
 bool EntryField::event(QEvent* event) {
@@ -266,12 +278,10 @@ void EntryField::mousePressEvent(QMouseEvent* event) {
 // A number is one word: a double click selects all of it, not the digits
 // between two commas.
 void EntryField::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) {
-        QLineEdit::mouseDoubleClickEvent(event);
-        return;
+    if (event->button() == Qt::LeftButton) {
+        selectAll();
     }
     event->accept();
-    selectAll();
 }
 
 // A drop would be one more way around the rules; whatever delivers one, the
@@ -293,14 +303,14 @@ void EntryField::contextMenuEvent(QContextMenuEvent* event) {
     add(EditCommand::Undo, canUndo(), &EntryField::undoEdit);
     add(EditCommand::Redo, canRedo(), &EntryField::redoEdit);
     menu->addSeparator();
-    add(EditCommand::Cut, hasSelectedText(), &QLineEdit::cut);
+    add(EditCommand::Cut, hasSelectedText(), &EntryField::cutSelection);
     add(EditCommand::Copy, hasSelectedText(), &QLineEdit::copy);
     // Whether there is anything to paste, asked without waiting on the
     // program that holds the clipboard.
     const bool pastable = selectionReader_ != nullptr ? selectionReader_->mayHoldText(QClipboard::Clipboard)
                                                       : !QGuiApplication::clipboard()->text().isEmpty();
     add(EditCommand::Paste, pastable, [this] { pasteFrom(QClipboard::Clipboard); });
-    add(EditCommand::Delete, hasSelectedText(), &QLineEdit::del);
+    add(EditCommand::Delete, hasSelectedText(), &EntryField::deleteSelection);
     menu->addSeparator();
     add(EditCommand::SelectAll, !text().isEmpty() && selectedText() != text(), &QLineEdit::selectAll);
     menu->popup(event->globalPos());

@@ -3,15 +3,16 @@
 // A one-line entry field that keeps its text to the field's rules. The rules
 // themselves (entry_rules.h) hold the text, the caret after a change and the
 // field's own history; this widget turns Qt's events into their questions,
-// shows the answers and reports each refusal with `refused()`:
+// shows the answers and reports each refusal with `refused()`. The line edit
+// keeps the caret and the selection, and edits nothing itself:
 //
-//   a key         its text, to the key filter; Backspace is the line edit's
-//                 own, settled afterwards as an edit; Delete empties the field;
+//   a key         its text, to the key filter; Backspace (Ctrl+Backspace: back
+//                 to the start of the word) removes; Delete empties the field;
 //   a paste       Shift+Insert, the context menu or a middle click;
 //   a commit      text an input method, an on-screen keyboard or assistive
 //                 technology sends whole;
-//   an edit       what the line edit does itself (Backspace, the context
-//                 menu's cut and delete, assistive technology's deletions).
+//   a removal     Backspace, the context menu's cut and delete, assistive
+//                 technology's deletions.
 //
 // The input method is kept out of the field's keys (the field answers the
 // input-method query with "not enabled"), so a digit key is a digit whatever
@@ -87,12 +88,15 @@ private:
     enum class Arrival { Settled, SelectionPending };
 
     TextSpan spanHere() const;
-    // Named apart from QWidget::show, which they must not hide.
+    // The span Backspace takes out: the selection, or else the character (or,
+    // by word, the characters) before the caret.
+    TextSpan backspaceSpan(bool byWord);
+    // Named apart from QWidget::show, which it must not hide.
     void showAnswer(const EntryAnswer& answer);
-    void showRules();  // after undo, redo, Clear or Delete
     void pasteFrom(QClipboard::Mode mode);
     void paste(const QString& clipboardText);
-    void onTextChanged();
+    void cutSelection();
+    void deleteSelection();
     void finishArrival();
 
     EntryRules rules_;

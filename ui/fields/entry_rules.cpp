@@ -26,7 +26,7 @@ bool holdsControlCharacter(const QString& text) {
 }
 
 EntryAnswer refusedFor(EntryRefusal refusal) {
-    return {.refusals = {refusal}, .changed = false};
+    return {.refusals = {refusal}, .taken = false, .changed = false};
 }
 
 }  // namespace
@@ -99,6 +99,7 @@ EntryAnswer EntryRules::typed(const QString& keyText, TextSpan at) {
     if (!accepted.isEmpty()) {
         const EntryAnswer inserted = offer(accepted, at, Origin::Typing);
         answer.refusals << inserted.refusals;
+        answer.taken = inserted.taken;
         answer.changed = inserted.changed;
     }
     return answer;
@@ -128,19 +129,12 @@ EntryAnswer EntryRules::committed(const QString& commit, TextSpan at) {
     return offer(plain, at, Origin::Commit);
 }
 
-EntryAnswer EntryRules::edited(const QString& newText, int caret) {
-    return settle(newText, caret, Origin::Edit);
+EntryAnswer EntryRules::removed(TextSpan span) {
+    return offer(QString(), span, Origin::Removal);
 }
 
-bool EntryRules::deleted() {
-    if (text_.isEmpty()) {
-        return false;
-    }
-    settle(QString(), 0, Origin::Edit);
-    return true;
-}
-
-// Text about to go in where the caret or selection stands.
+// Text about to go in where the caret or selection stands (none: the span
+// taken out).
 EntryAnswer EntryRules::offer(const QString& inserted, TextSpan at, Origin origin) {
     const int start = std::clamp(at.start, 0, int(text_.size()));
     const int length = std::clamp(at.length, 0, int(text_.size()) - start);
@@ -162,54 +156,65 @@ EntryAnswer EntryRules::settle(const QString& candidate, int caret, Origin origi
     const QString normal =
         fitsAsMade && normalises() ? QString::fromStdString(normaliseEntryText(candidate.toStdString(), row_.mask))
                                    : candidate;
-    if (!fitsAsMade || !fits(normal)) {
-        // An edit the line edit has already made is taken back, the caret at the end.
-        caret_ = int(text_.size());
-        switch (origin) {
-        case Origin::Typing:
-        case Origin::Edit: return refusedFor(EntryRefusal::KeyTooLong);
-        case Origin::Paste: return refusedFor(EntryRefusal::PasteTooLong);
-        case Origin::Commit: return refusedFor(EntryRefusal::CommitTooLong);
-        }
+    if (fitsAsMade && fits(normal)) {
+        return take(normal, caret);
     }
-    if (normal != text_) {
+    switch (origin) {
+    case Origin::Typing: return refusedFor(EntryRefusal::KeyTooLong);
+    case Origin::Paste: return refusedFor(EntryRefusal::PasteTooLong);
+    case Origin::Commit: return refusedFor(EntryRefusal::CommitTooLong);
+    case Origin::Removal: break;
+    }
+    // Taking characters out of a text that fits leaves fewer digits, whose
+    // normal form fits as well; held as it is, should that ever not be so.
+    return take(candidate, caret);
+}
+
+// The field holds `text` now, the earlier text kept for undo when it differs.
+EntryAnswer EntryRules::take(const QString& text, int caret) {
+    const bool changed = text != text_;
+    if (changed) {
         undoHistory_.push_back(text_);
         redoHistory_.clear();
     }
-    text_ = normal;
+    text_ = text;
     // A normalised field keeps its caret at the end of the text.
-    caret_ = normalises() ? int(normal.size()) : caret;
-    return {.refusals = {}, .changed = true};
+    caret_ = normalises() ? int(text.size()) : caret;
+    return {.refusals = {}, .taken = true, .changed = changed};
 }
 
 bool EntryRules::fits(const QString& text) const {
     return text.size() <= row_.maxLength;
 }
 
-void EntryRules::undo() {
-    stepThroughHistory(undoHistory_, redoHistory_);
+EntryAnswer EntryRules::undo() {
+    return stepThroughHistory(undoHistory_, redoHistory_);
 }
 
-void EntryRules::redo() {
-    stepThroughHistory(redoHistory_, undoHistory_);
+EntryAnswer EntryRules::redo() {
+    return stepThroughHistory(redoHistory_, undoHistory_);
 }
 
-// Takes the latest text of `from`, keeping what the field held in `to`.
-void EntryRules::stepThroughHistory(std::vector<QString>& from, std::vector<QString>& to) {
+// Takes the latest text of `from`, keeping what the field held in `to`. The
+// history holds only texts that differ from the one after them.
+EntryAnswer EntryRules::stepThroughHistory(std::vector<QString>& from, std::vector<QString>& to) {
     if (from.empty()) {
-        return;
+        return {};
     }
     to.push_back(text_);
     text_ = from.back();
     from.pop_back();
     caret_ = int(text_.size());
+    return {.refusals = {}, .taken = true, .changed = true};
 }
 
-void EntryRules::clear() {
+EntryAnswer EntryRules::clear() {
+    const bool changed = !text_.isEmpty();
     undoHistory_.clear();
     redoHistory_.clear();
     text_.clear();
     caret_ = 0;
+    return {.refusals = {}, .taken = true, .changed = changed};
 }
 
 }  // namespace vantorel::ui

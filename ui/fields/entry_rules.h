@@ -2,8 +2,9 @@
 
 // The rules of one entry field, apart from any widget: what the field holds,
 // where its caret stands after a change, its own history for undo and redo,
-// and what each way in makes of the text. The entry field widget turns Qt's
-// events into these questions and shows the answers.
+// and what each way in makes of the text. They alone change the text: the
+// entry field widget turns Qt's events into these questions and shows the
+// answers.
 //
 // Every change comes down to one decision (`settle`): a candidate text must
 // fit the maximum length as made (a paste: once its normal form is shown to
@@ -27,11 +28,12 @@
 //              a paste and taken only if every character is one the field
 //              takes;
 //                "百万" -> refused: CommitNotAccepted
-//   edited     what the line edit did itself (Backspace, the menu's cut and
-//              delete), settled afterwards and taken back when it does not fit;
-//   deleted    the Delete key: the whole field emptied.
+//   removed    a span taken out (Backspace, the menu's cut and delete,
+//              assistive technology's deletion, the Delete key's whole field)
+//              and the rest settled: "1,234,56" is held as "123,456".
 //
-// Each change that alters the text keeps the text before it for undo.
+// Each change that alters the text keeps the text before it for undo. A
+// refusal changes nothing, the caret included.
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -52,10 +54,13 @@ struct TextSpan {
 };
 
 // What a question made of the field: the refusals, in the order they
-// happened (a typed "a5" into a full field: the letter, then the digit), and
-// whether the field took a change, so that its text and caret are to be shown.
+// happened (a typed "a5" into a full field: the letter, then the digit);
+// whether the field took a change, so that its caret is to be shown where the
+// rules put it (a digit typed over a selection ends the selection even where
+// the text comes out the same); and whether the text itself changed.
 struct EntryAnswer {
     QList<EntryRefusal> refusals;
+    bool taken = false;
     bool changed = false;
 };
 
@@ -71,19 +76,17 @@ public:
     EntryAnswer typed(const QString& keyText, TextSpan at);
     EntryAnswer pasted(const QString& clipboardText, TextSpan at);
     EntryAnswer committed(const QString& commit, TextSpan at);
-    EntryAnswer edited(const QString& newText, int caret);
-    // The Delete key; true when there was anything to empty.
-    bool deleted();
+    EntryAnswer removed(TextSpan span);
 
     bool canUndo() const { return !undoHistory_.empty(); }
     bool canRedo() const { return !redoHistory_.empty(); }
-    void undo();
-    void redo();
+    EntryAnswer undo();
+    EntryAnswer redo();
     // Empties the field with nothing left to undo or redo, as Clear does.
-    void clear();
+    EntryAnswer clear();
 
 private:
-    enum class Origin { Typing, Paste, Commit, Edit };
+    enum class Origin { Typing, Paste, Commit, Removal };
 
     bool normalises() const;
     QString passKeyFilter(const QString& typed) const;
@@ -92,8 +95,9 @@ private:
     bool takesWhenCommitted(const QString& plain) const;
     EntryAnswer offer(const QString& inserted, TextSpan at, Origin origin);
     EntryAnswer settle(const QString& candidate, int caret, Origin origin);
+    EntryAnswer take(const QString& text, int caret);
     bool fits(const QString& text) const;
-    void stepThroughHistory(std::vector<QString>& from, std::vector<QString>& to);
+    EntryAnswer stepThroughHistory(std::vector<QString>& from, std::vector<QString>& to);
 
     const EntryFieldRow& row_;
     QString text_;
