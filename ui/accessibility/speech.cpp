@@ -1,6 +1,9 @@
 #include "ui/accessibility/speech.h"
 
+#include <string>
+
 #include "core/mask.h"
+#include "ui/fields/fields_and_results.h"
 
 namespace vantorel::ui {
 
@@ -32,13 +35,10 @@ QString limitOf(SimulationField field) {
     return {};
 }
 
-// A result as it should be heard: "-37,500" -> "マイナス 37,500"; an empty box is 0.
-QString spokenNumber(const QString& shown) {
-    if (shown.isEmpty()) {
-        return QStringLiteral("0");
-    }
-    // Japanese speech reads "-37,500" as it reads "37,500".
-    return shown.startsWith(u'-') ? QStringLiteral("マイナス ") + shown.mid(1) : shown;
+// A result as it should be heard: "-37,500" -> "マイナス 37,500". Japanese
+// speech reads "-37,500" as it reads "37,500".
+QString spokenNumber(const QString& value) {
+    return value.startsWith(u'-') ? QStringLiteral("マイナス ") + value.mid(1) : value;
 }
 
 }  // namespace

@@ -9,9 +9,10 @@
 
 #include "core/simulation.h"
 #include "ui/fields/entry_refusal.h"
-#include "ui/fields/fields_and_results.h"
 
 namespace vantorel::ui {
+
+struct EntryFieldRow;
 
 // "当初元金が未入力です", "年利率が範囲外です（最高999％）", "開始時が数値ではありません"...
 QString refusalSpeech(const SimulationStop& stop);

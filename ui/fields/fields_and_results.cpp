@@ -4,6 +4,8 @@
 
 #include <QtCore/QString>
 
+#include "core/mask.h"
+
 namespace vantorel::ui {
 
 namespace {

@@ -12,7 +12,6 @@
 
 #include <QtCore/QString>
 
-#include "core/mask.h"
 #include "core/simulation.h"
 #include "ui/drawing/geometry.h"
 

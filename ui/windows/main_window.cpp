@@ -83,20 +83,16 @@ void MainWindow::connectHandlers() {
             }
         });
     }
-    connect(controls_.currencyList, &QComboBox::currentIndexChanged, this, &MainWindow::markStaleResults);
+    connect(controls_.currencyList, &QComboBox::currentIndexChanged, this, &MainWindow::showWhetherResultsAnswer);
     // One reader of other programs' text for every paste into the window.
     auto* selectionReader = new SelectionReader(this);
     for (EntryField* field : controls_.entryFields) {
         field->setSelectionReader(selectionReader);
-        connect(field, &QLineEdit::textChanged, this, &MainWindow::markStaleResults);
+        connect(field, &QLineEdit::textChanged, this, &MainWindow::showWhetherResultsAnswer);
         connect(field, &EntryField::emptiedByDelete, this, [this, field] { announce(emptiedSpeech(field->row())); });
         connect(field, &EntryField::refused, this,
                 [this, field](EntryRefusal refusal) { onEntryRefused(field, refusal); });
     }
-}
-
-bool MainWindow::showsResults() const {
-    return shownRun_.has_value();
 }
 
 SimulationInput MainWindow::inputOnScreen() const {
@@ -108,31 +104,17 @@ SimulationInput MainWindow::inputOnScreen() const {
     return input;
 }
 
-bool MainWindow::unitsForAnotherCurrency() const {
-    const QString shown = controls_.startUnitBox->text();
-    if (shown.isEmpty()) {
-        return false;
-    }
-    const std::optional<std::string> unit = unitForCurrency(toCore(controls_.currencyList->currentText()));
-    return !unit || fromCore(*unit) != shown;
-}
-
-void MainWindow::markStaleResults() {
-    // Results answer the run that made them; a unit a refused run left alone
-    // answers the currency it was shown for.
-    const bool stale = showsResults() ? inputOnScreen() != *shownRun_ : unitsForAnotherCurrency();
-    if (stale == resultsStale_) {
-        return;
-    }
-    resultsStale_ = stale;
+void MainWindow::showWhetherResultsAnswer() {
+    const bool stale = resultsAreStale(shown_, inputOnScreen());
     for (ResultBox* box : controls_.resultBoxes) {
         box->setCurrent(!stale);
     }
     controls_.startUnitBox->setCurrent(!stale);
     controls_.endUnitBox->setCurrent(!stale);
-    if (stale) {
+    if (stale && !staleAnnounced_) {
         announce(staleResultsSpeech());
     }
+    staleAnnounced_ = stale;
 }
 
 EntryField* MainWindow::fieldFor(SimulationField field) const {
@@ -165,45 +147,42 @@ void MainWindow::execute() {
     }
     // A refused run shows its unit only where no results are shown: beside
     // results of another run it would put their numbers in the wrong currency.
-    if (outcome.unitLabel && (outcome.stage == SimulationStage::Completed || !showsResults())) {
+    if (outcome.unitLabel && (outcome.stage == SimulationStage::Completed || !shown_.run)) {
         controls_.startUnitBox->setResult(fromCore(*outcome.unitLabel));
         controls_.endUnitBox->setResult(fromCore(*outcome.unitLabel));
-        markStaleResults();
+        shown_.unitCurrency = input.currencyName;
     }
     if (outcome.stage == SimulationStage::RejectedRange) {
+        showWhetherResultsAnswer();
         refuseRun(*outcome.stoppedBy);
         return;
     }
-    shownRun_ = input;
-    markStaleResults();
-    QStringList shown, units;
+    shown_.run = input;
+    showWhetherResultsAnswer();
+    QStringList values, units;
     for (std::size_t i = 0; i < kResults.size(); ++i) {
         controls_.resultBoxes[i]->setResult(fromCore(outcome.*kResults[i].text));
-        shown << controls_.resultBoxes[i]->text();
+        values << controls_.resultBoxes[i]->value();
         units << unitOf(kResults[i].unit);
     }
-    announce(resultsSpeech(shown, units));
+    announce(resultsSpeech(values, units));
 }
 
 void MainWindow::clear() {
     const bool fieldsEmpty = std::all_of(controls_.entryFields.begin(), controls_.entryFields.end(),
                                          [](const EntryField* f) { return f->text().isEmpty(); });
-    // A chain of beeps: each sounds only when the one before it did, so an
-    // entirely empty window gets five and one with any entry gets none.
-    int beeps = 0;
-    if (fieldsEmpty) {
-        for (const ResultBox* box : controls_.resultBoxes) {
-            if (!box->text().isEmpty()) {
-                break;
-            }
-            services_.beep();
-            ++beeps;
-        }
+    QStringList results;
+    for (const ResultBox* box : controls_.resultBoxes) {
+        results << box->text();
+    }
+    const int beeps = clearBeeps(fieldsEmpty, results);
+    for (int i = 0; i < beeps; ++i) {
+        services_.beep();
     }
     if (beeps > 0) {
         flash_->flash(*centralWidget());  // the whole window: no one field is at fault
     }
-    shownRun_.reset();  // first, so that emptying the fields marks nothing
+    shown_ = {};  // first, so that emptying the fields marks nothing
     for (EntryField* field : controls_.entryFields) {
         field->clearAll();
     }
@@ -212,7 +191,7 @@ void MainWindow::clear() {
     }
     controls_.startUnitBox->setResult(QString());
     controls_.endUnitBox->setResult(QString());
-    markStaleResults();
+    showWhetherResultsAnswer();
     // Heard as it sounds: the five beeps of a window with nothing in it say
     // there was nothing to clear, even where a refused run left a unit.
     announce(clearSpeech(beeps == int(kResults.size())));
@@ -223,27 +202,15 @@ void MainWindow::copyResults() {
         QGuiApplication::clipboard()->setText(selectedBox_->selection());
         return;
     }
-    if (!showsResults()) {
+    if (!shown_.run) {
         announce(copySpeech(false));
         return;
     }
-    // What was computed from what: the currency and the inputs the shown
-    // results came from (not what the fields hold since), then one line a
-    // result; caption, value and unit apart by tabs, as a spreadsheet takes
-    // them. An empty box is copied as 0.
-    const auto line = [](const QString& caption, const QString& value, const QString& unit) {
-        return caption + u'\t' + value + u'\t' + unit + u'\n';
-    };
-    const SimulationInput& run = *shownRun_;
-    QString copied = QString::fromUtf8(kCurrencyCaption) + u'\t' + fromCore(run.currencyName) + u'\n';
-    for (const EntryFieldRow& row : kEntryFields) {
-        copied += line(copyCaption(row), fromCore(run.*row.input), QString::fromUtf8(row.unit));
+    QStringList values;
+    for (const ResultBox* box : controls_.resultBoxes) {
+        values << box->value();
     }
-    for (std::size_t i = 0; i < kResults.size(); ++i) {
-        const QString value = controls_.resultBoxes[i]->text();
-        copied += line(fullCaption(kResults[i]), value.isEmpty() ? QStringLiteral("0") : value, unitOf(kResults[i].unit));
-    }
-    QGuiApplication::clipboard()->setText(copied);
+    QGuiApplication::clipboard()->setText(copiedResults(*shown_.run, values));
     announce(copySpeech(true));
 }
 

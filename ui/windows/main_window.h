@@ -3,13 +3,12 @@
 // The main window: the input panel for the seven values of a simulation, the
 // output panel for the unit labels and the five results, and the three
 // command buttons. Its handlers read the controls, call the core once and
-// write texts or beep. The results live only in the boxes that show them;
-// the inputs they came from are kept beside them, so that a copy can say
-// what was computed. The other members keep track of the window itself: the
-// version window while it is open, the control to give the focus back to
-// when it closes, and the result selected with the mouse.
-
-#include <optional>
+// write texts or beep; what they decide lives in main_window_rules.h. What
+// the results on show were computed from is kept beside the boxes: their
+// look follows from it, and a copy says what was computed. The other members
+// keep track of the window itself: the version window while it is open, the
+// control to give the focus back to when it closes, and the result selected
+// with the mouse.
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QMainWindow>
@@ -18,6 +17,7 @@
 #include "ui/fields/entry_refusal.h"
 #include "ui/fields/fields_and_results.h"
 #include "ui/windows/main_window_layout.h"
+#include "ui/windows/main_window_rules.h"
 
 namespace vantorel::ui {
 
@@ -57,15 +57,11 @@ private:
     // While the version window blocks this one, its controls look disabled,
     // and the focus comes back to where it was.
     void showBlocked(bool blocked);
-    // Whether the boxes show the results of a run.
-    bool showsResults() const;
     // The inputs and currency now on screen, as a run reads them.
     SimulationInput inputOnScreen() const;
-    // Whether the unit boxes hold a unit other than the chosen currency's.
-    bool unitsForAnotherCurrency() const;
-    // Marks the results on show when they no longer answer the inputs on
-    // screen, and says so once; unmarks them when they do again.
-    void markStaleResults();
+    // Draws the results on show as they stand against the inputs on screen,
+    // and says once that they no longer answer them.
+    void showWhetherResultsAnswer();
     EntryField* fieldFor(SimulationField field) const;
     QString unitOf(ResultUnit unit) const;
     void announce(const QString& text);
@@ -81,9 +77,8 @@ private:
     QPointer<VersionWindow> versionWindow_;
     QPointer<QWidget> focusBeforeBlocked_;
     QPointer<ResultBox> selectedBox_;
-    // What the results on show were computed from, for Ctrl+C.
-    std::optional<SimulationInput> shownRun_;
-    bool resultsStale_ = false;
+    ShownResults shown_;
+    bool staleAnnounced_ = false;
 };
 
 }  // namespace vantorel::ui
