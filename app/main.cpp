@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/desktop_required.h"
-#include "ui/desktop/application.h"
+#include "ui/windows/application.h"
 #include "ui/desktop/desktop_services.h"
 #include "ui/windows/main_window.h"
 

@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "ui/drawing/colours.h"
-#include "ui/desktop/program_icon.h"
+#include "ui/drawing/program_icon.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 #include <QtTest/QtTest>
 
-#include "ui/desktop/application.h"
+#include "ui/windows/application.h"
+#include "ui/desktop/hand_cursor.h"
 #include "ui/drawing/artwork.h"
 #include "ui/windows/version_window.h"
 #include "window_driver.h"

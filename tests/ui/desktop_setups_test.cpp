@@ -12,7 +12,7 @@
 #include "ui/drawing/contrast.h"
 #include "ui/fields/entry_field.h"
 #include "ui/windows/version_window.h"
-#include "ui/desktop/application.h"
+#include "ui/windows/application.h"
 #include "ui/fields/result_box.h"
 #include "window_driver.h"
 

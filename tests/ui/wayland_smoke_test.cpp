@@ -9,7 +9,7 @@
 #include <dlfcn.h>
 #include <unistd.h>
 
-#include "ui/desktop/application.h"
+#include "ui/windows/application.h"
 #include "ui/desktop/desktop_services.h"
 #include "ui/windows/version_window.h"
 #include "window_driver.h"

@@ -13,7 +13,7 @@
 #include "recording_services.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/version_window.h"
-#include "ui/desktop/application.h"
+#include "ui/windows/application.h"
 #include "ui/desktop/menu_bar_keys.h"
 
 namespace vantorel::ui::testing {

@@ -116,9 +116,11 @@ public:
     void setCursorPosition(int position) override { field()->setCursorPosition(position); }
     QString text(int start, int end) const override { return field()->text().mid(start, end - start); }
     int characterCount() const override { return int(field()->text().size()); }
-    QRect characterRect(int offset) const override { return onScreen(*field(), field()->characterBox(offset)); }
+    QRect characterRect(int offset) const override {
+        return onScreen(*field(), characterBox(field()->drawnLine(), offset));
+    }
     int offsetAtPoint(const QPoint& point) const override {
-        return field()->characterAt(field()->mapFromGlobal(point));
+        return characterAt(field()->drawnLine(), field()->mapFromGlobal(point));
     }
     void scrollToSubstring(int start, int) override { field()->setCursorPosition(start); }
     // One run without attributes. Qt 6.4's own line edit answers an empty run
@@ -242,19 +244,14 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     QRect characterRect(int offset) const override {
-        const QString text = shown();
-        if (offset < 0 || offset >= text.size()) {
-            return {};
-        }
         QStyleOptionComboBox option;
         option.initFrom(list());
         const QRect field =
             list()->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list());
-        const QFontMetrics metrics = list()->fontMetrics();
-        const QRect local(field.left() + metrics.horizontalAdvance(text.left(offset)),
-                          field.center().y() - metrics.height() / 2, metrics.horizontalAdvance(text.mid(offset, 1)),
-                          metrics.height());
-        return QRect(list()->mapToGlobal(local.topLeft()), local.size());
+        const int height = list()->fontMetrics().height();
+        const DrawnLine line{.text = shown(), .font = list()->font(), .left = qreal(field.left()),
+                             .top = field.center().y() - height / 2, .height = height};
+        return onScreen(*list(), characterBox(line, offset));
     }
 };
 
@@ -280,9 +277,9 @@ public:
     }
     // Where each character is drawn: Orca's flat review reads a label's text
     // only from characters it can place on the screen, and its name otherwise.
-    QRect characterRect(int offset) const override { return onScreen(*box(), box()->characterBox(offset)); }
+    QRect characterRect(int offset) const override { return onScreen(*box(), characterBox(box()->drawnLine(), offset)); }
     int offsetAtPoint(const QPoint& point) const override {
-        return box()->characterAt(box()->mapFromGlobal(point));
+        return characterAt(box()->drawnLine(), box()->mapFromGlobal(point));
     }
 };
 

@@ -8,7 +8,7 @@
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 
-#include "ui/desktop/program_icon.h"
+#include "ui/drawing/program_icon.h"
 
 #include "resources/banner.xpm"
 #include "resources/banner@2x.xpm"
@@ -73,21 +73,6 @@ QImage artwork(const QString& name) {
 
 QIcon programIcon() {
     return QIcon(new DrawnIcon);
-}
-
-QCursor handCursor() {
-    const QPixmap hand = QPixmap::fromImage(artwork(QStringLiteral("hand")));
-    QPointF fingertip(13, 9);
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    // Qt 6.4's X11 backend hands the server the image in device pixels but the
-    // hot spot unscaled, which puts the hot spot off the fingertip on a
-    // high-density screen; there the hot spot must be in device pixels too.
-    // Seen with 6.4, the version Debian 12 ships; re-check when raising this bound.
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        fingertip *= hand.devicePixelRatio();
-    }
-#endif
-    return QCursor(hand, qRound(fingertip.x()), qRound(fingertip.y()));
 }
 
 }  // namespace vantorel::ui

@@ -1,9 +1,8 @@
 #pragma once
 
-// The program's pictures: the banners and the hand cursor from the committed
+// The program's pictures: the banners and the hand from the committed
 // pictures, and the icon, drawn at any size.
 
-#include <QtGui/QCursor>
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
 
@@ -16,7 +15,5 @@ QImage artwork(const QString& name);
 QImage artworkAt(const QString& name, int density);
 // The program's icon at every size a desktop asks for, 16 to 256 pixels.
 QIcon programIcon();
-// The pointing hand over a link, hot spot at the fingertip.
-QCursor handCursor();
 
 }  // namespace vantorel::ui

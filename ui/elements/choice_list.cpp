@@ -1,8 +1,6 @@
 #include "ui/elements/choice_list.h"
 
-#include <QtGui/QAccessible>
 #include <QtGui/QKeyEvent>
-#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 
 #include "ui/desktop/fonts.h"
@@ -41,17 +39,6 @@ void ChoiceList::keyPressEvent(QKeyEvent* event) {
     if (currentIndex() != before) {
         emit chosenByKeyboard();
     }
-}
-
-void ChoiceList::showPopup() {
-    // The open list is named as the closed one is, by its caption; Qt leaves
-    // it nameless, and a screen reader says only "List with 19 items".
-    if (QAccessible::isActive()) {
-        if (QAccessibleInterface* closed = QAccessible::queryAccessibleInterface(this)) {
-            view()->setAccessibleName(closed->text(QAccessible::Name));
-        }
-    }
-    QComboBox::showPopup();
 }
 
 ChoiceList* makeChoiceList(QWidget* parent, const QString& name, Twips place, const QStringList& entries,

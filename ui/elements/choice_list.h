@@ -8,15 +8,12 @@
 namespace vantorel::ui {
 
 // A drop-down list that offers only its entries, and says when a key changed
-// the entry chosen while the list was closed; open, it bears the closed
-// list's name. It is drawn as the entry fields are, in the desktop scheme's
+// the entry chosen while the list was closed. It is drawn as the entry fields are, in the desktop scheme's
 // colours for text to be entered: white on a light desktop, dark on a dark one.
 class ChoiceList : public QComboBox {
     Q_OBJECT
 public:
     explicit ChoiceList(QWidget* parent);
-
-    void showPopup() override;
 
 signals:
     void chosenByKeyboard();

@@ -7,7 +7,6 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QKeyEvent>
 
-#include "ui/accessibility/character_places.h"
 #include "ui/fields/edit_menu.h"
 #include "ui/fields/fields_and_results.h"
 #include "ui/drawing/focus_ring.h"
@@ -320,10 +319,12 @@ void EntryField::contextMenuEvent(QContextMenuEvent* event) {
 // Found from the line edit's own layout of the text: cursorPositionAt answers
 // the caret place nearest a point, so the first x where it answers the end of
 // the text is the last character's middle; the font's advances place the rest.
-QRect EntryField::characterBox(int offset) {
+DrawnLine EntryField::drawnLine() {
     const QString shown = text();
-    if (offset < 0 || offset >= shown.size()) {
-        return {};
+    const QRect inside = contentsRect();
+    DrawnLine line{.text = shown, .font = font(), .left = 0, .top = inside.top(), .height = inside.height()};
+    if (shown.isEmpty()) {
+        return line;
     }
     const int middle = height() / 2;
     const int end = int(shown.size());
@@ -337,15 +338,9 @@ QRect EntryField::characterBox(int offset) {
             lo = x + 1;
         }
     }
-    const QFontMetrics metrics = fontMetrics();
-    const int textRight = lo + metrics.horizontalAdvance(shown.back()) / 2;
-    const int left = textRight - metrics.horizontalAdvance(shown) + metrics.horizontalAdvance(shown.left(offset));
-    const QRect inside = contentsRect();
-    return QRect(left, inside.top(), metrics.horizontalAdvance(shown.at(offset)), inside.height());
-}
-
-int EntryField::characterAt(const QPoint& point) {
-    return characterAtPoint(int(text().size()), point, [this](int i) { return characterBox(i); });
+    const QFontMetricsF metrics(font());
+    line.left = lo + metrics.horizontalAdvance(shown.back()) / 2 - metrics.horizontalAdvance(shown);
+    return line;
 }
 
 }  // namespace vantorel::ui

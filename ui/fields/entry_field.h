@@ -24,6 +24,7 @@
 #include <QtGui/QClipboard>
 #include <QtWidgets/QLineEdit>
 
+#include "ui/drawing/text_places.h"
 #include "ui/fields/entry_refusal.h"
 #include "ui/fields/entry_rules.h"
 
@@ -53,11 +54,10 @@ public:
     void undoEdit();
     void redoEdit();
 
-    // Where character `offset` of the text stands, in the field's own
-    // coordinates (null past the text), and the character at a point (-1
-    // for none): for assistive technology, which reads by character.
-    QRect characterBox(int offset);
-    int characterAt(const QPoint& point);
+    // The text as drawn, in the field's own coordinates, for assistive
+    // technology (not const: the line edit answers where its caret would go
+    // only to a caller that could move it).
+    DrawnLine drawnLine();
 
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 

@@ -7,9 +7,9 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 
-#include "ui/accessibility/character_places.h"
 #include "ui/fields/edit_menu.h"
 #include "ui/drawing/colours.h"
+#include "ui/drawing/text_places.h"
 #include "ui/desktop/fonts.h"
 
 namespace vantorel::ui {
@@ -88,20 +88,9 @@ int ResultBox::caretAt(qreal x) const {
     return static_cast<int>(shown.size());
 }
 
-QRect ResultBox::characterBox(int offset) const {
-    const QString shown = text();
-    if (offset < 0 || offset >= shown.size()) {
-        return {};
-    }
-    const QFontMetricsF metrics(font());
-    const qreal left = textLeft() + metrics.horizontalAdvance(shown.left(offset));
-    const qreal right = textLeft() + metrics.horizontalAdvance(shown.left(offset + 1));
+DrawnLine ResultBox::drawnLine() const {
     const QRect inside = contentsRect();
-    return QRect(QPoint(qRound(left), inside.top()), QPoint(qRound(right) - 1, inside.bottom()));
-}
-
-int ResultBox::characterAt(const QPoint& point) const {
-    return characterAtPoint(int(text().size()), point, [this](int i) { return characterBox(i); });
+    return {.text = text(), .font = font(), .left = textLeft(), .top = inside.top(), .height = inside.height()};
 }
 
 void ResultBox::mousePressEvent(QMouseEvent* event) {

@@ -4,6 +4,7 @@
 // select and the context menu can copy, without the box taking the keyboard
 // focus.
 
+#include "ui/drawing/text_places.h"
 #include "ui/elements/label.h"
 
 namespace vantorel::ui {
@@ -25,11 +26,8 @@ public:
     // The selected part of the text; empty when nothing is selected.
     QString selection() const;
     void clearSelection();
-    // Where character `offset` is drawn, in the box's coordinates; empty when
-    // there is no such character. Assistive technology reads it.
-    QRect characterBox(int offset) const;
-    // The character whose box holds `point`, or -1.
-    int characterAt(const QPoint& point) const;
+    // The text as drawn, in the box's coordinates, for assistive technology.
+    DrawnLine drawnLine() const;
 
 signals:
     // The mouse has selected part of the text (which the X11 primary selection now holds).

@@ -1,6 +1,7 @@
 #include "ui/windows/main_window_layout.h"
 
 #include <QtGui/QPalette>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
@@ -91,6 +92,9 @@ void buildInputPanel(QWidget* oliveFrame, MainWindowControls& controls) {
     controls.currencyList->setToolTip(QStringLiteral("通貨名を選択して下さい。"));
     caption(inputPanel, QStringLiteral("Label13"), {240, 360, 1215, 255}, QString::fromUtf8(kCurrencyCaption),
             kInputCaption, controls.currencyList);
+    // The open list is named as the closed one is, by its caption; Qt leaves
+    // it nameless, and a screen reader says only "List with 19 items".
+    controls.currencyList->view()->setAccessibleName(QString::fromUtf8(kCurrencyCaption));
 
     Panel* periodGroup = captionedGroup(inputPanel, FieldPanel::Period, kInputCaption,
                                         {QStringLiteral("Label2"), {240, 1440, 1215, 255}},

@@ -10,6 +10,7 @@
 #include "ui/desktop/desktop_services.h"
 #include "ui/desktop/fixed_size.h"
 #include "ui/desktop/fonts.h"
+#include "ui/desktop/hand_cursor.h"
 #include "ui/desktop/platform.h"
 #include "ui/drawing/artwork.h"
 #include "ui/drawing/colours.h"

@@ -1,4 +1,4 @@
-#include "ui/desktop/program_icon.h"
+#include "ui/drawing/program_icon.h"
 
 #include <QtGui/QPainter>
 

@@ -1,4 +1,4 @@
-#include "ui/desktop/application.h"
+#include "ui/windows/application.h"
 
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QTranslator>
