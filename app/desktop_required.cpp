@@ -3,12 +3,13 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string_view>
-#include <utility>
 
 #include <dlfcn.h>
 
@@ -26,12 +27,23 @@ bool isSet(const char* value) {
     return value != nullptr && *value != '\0';
 }
 
-// Qt's message handler is a plain function, so what it holds back lives
-// here, for the short time that a DesktopRequired exists.
-QList<HeldMessage> held;
-// The same for the Wayland client library, which prints its own complaints
-// (an unusable XDG_RUNTIME_DIR, say) straight to the terminal.
-QList<QByteArray> heldFromWayland;
+}  // namespace
+
+// What is held back while a DesktopRequired exists: Qt's messages, and the
+// Wayland client library's, which it prints itself (an unusable
+// XDG_RUNTIME_DIR, say) straight to the terminal. Qt may log from any thread.
+struct DesktopRequired::Held {
+    std::mutex lock;
+    QList<HeldMessage> fromQt;
+    QList<QByteArray> fromWayland;
+};
+
+namespace {
+
+// Qt's message handler and the Wayland library's are plain functions with no
+// place for a pointer of ours: they find the DesktopRequired that holds their
+// messages here, and print as they would have where there is none.
+std::atomic<DesktopRequired::Held*> holder{nullptr};
 
 void holdWaylandMessage(const char* format, va_list arguments) {
     va_list copy;
@@ -41,7 +53,12 @@ void holdWaylandMessage(const char* format, va_list arguments) {
     if (size > 0) {
         QByteArray message(size, '\0');
         std::vsnprintf(message.data(), std::size_t(size) + 1, format, arguments);
-        heldFromWayland.append(message);
+        if (DesktopRequired::Held* held = holder.load()) {
+            const std::lock_guard locked(held->lock);
+            held->fromWayland.append(message);
+        } else {
+            std::fputs(message.constData(), stderr);
+        }
     }
 }
 
@@ -75,7 +92,13 @@ void holdOrLeave(QtMsgType type, const QMessageLogContext& context, const QStrin
         std::fprintf(stderr, "%.*s\n", static_cast<int>(sentence.size()), sentence.data());
         std::_Exit(1);  // Qt would abort next; nothing is open that needs closing
     }
-    held.append({type, QString::fromUtf8(context.category), text});
+    DesktopRequired::Held* held = holder.load();
+    if (held == nullptr) {
+        qt_message_output(type, context, text);
+        return;
+    }
+    const std::lock_guard locked(held->lock);
+    held->fromQt.append({type, QString::fromUtf8(context.category), text});
 }
 
 }  // namespace
@@ -88,7 +111,9 @@ std::string_view noDesktopSentence(const char* lcAll, const char* lcMessages, co
     return "Vantorel needs a graphical desktop (X11 or Wayland) to run.";
 }
 
-DesktopRequired::DesktopRequired() : previous_(qInstallMessageHandler(holdOrLeave)) {
+DesktopRequired::DesktopRequired() : held_(std::make_unique<Held>()) {
+    holder.store(held_.get());
+    previous_ = qInstallMessageHandler(holdOrLeave);
     setWaylandLog_ = waylandLogHook();
     if (setWaylandLog_ != nullptr) {
         setWaylandLog_(holdWaylandMessage);
@@ -99,12 +124,13 @@ DesktopRequired::~DesktopRequired() {
     qInstallMessageHandler(previous_);
     if (setWaylandLog_ != nullptr) {
         setWaylandLog_(printWaylandMessage);
-        for (const QByteArray& message : std::exchange(heldFromWayland, {})) {
-            std::fputs(message.constData(), stderr);
-        }
     }
-    const QList<HeldMessage> messages = std::exchange(held, {});
-    for (const HeldMessage& message : messages) {
+    holder.store(nullptr);
+    // No handler of ours is left to add to what is held.
+    for (const QByteArray& message : held_->fromWayland) {
+        std::fputs(message.constData(), stderr);
+    }
+    for (const HeldMessage& message : held_->fromQt) {
         const QByteArray category = message.category.toUtf8();
         const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
         qt_message_output(message.type, context, message.text);

@@ -8,6 +8,7 @@
 #include <QtCore/QtGlobal>
 
 #include <cstdarg>
+#include <memory>
 #include <string_view>
 
 namespace vantorel::app {
@@ -34,8 +35,11 @@ public:
     // The Wayland client library's wl_log_set_handler_client.
     using SetWaylandLog = void (*)(void (*handler)(const char* format, std::va_list arguments));
 
+    struct Held;
+
 private:
-    QtMessageHandler previous_;
+    std::unique_ptr<Held> held_;
+    QtMessageHandler previous_ = nullptr;
     SetWaylandLog setWaylandLog_ = nullptr;  // where the library is loaded
 };
 

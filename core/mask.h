@@ -22,6 +22,9 @@ inline constexpr std::string_view MaskAmount = "###,###,###,###,###";
 inline constexpr std::string_view MaskYield = "###,###,###,##0.00";
 inline constexpr std::string_view MaskPrincipalEntry = "###,###,###,###";
 inline constexpr std::string_view MaskDaysEntry = "###";
+// One placeholder, yet the two-digit years print whole: a mask's integer part
+// prints every digit of the value (see below); its placeholders only say where
+// the grouping commas go, and these two masks have none.
 inline constexpr std::string_view MaskYearsEntry = "#";
 
 // Rounds the value to the mask's decimal places, half away from zero.

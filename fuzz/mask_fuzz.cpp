@@ -1,5 +1,6 @@
-// Any text through the three entry masks: normalising twice changes nothing,
-// which is what lets a field's nested change event settle after one round.
+// Any text through every mask as a normal form: normalising twice changes
+// nothing, so a field that holds its normal form holds it still when the next
+// change is settled, and a text that comes out the same is no change at all.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

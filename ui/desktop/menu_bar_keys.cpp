@@ -2,6 +2,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QShortcut>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
@@ -19,7 +20,7 @@ namespace {
 // Escape, Alt must each be taken once.
 class SecondAltFilter : public QObject {
 public:
-    explicit SecondAltFilter(QObject* owner) : QObject(owner) {}
+    using QObject::QObject;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -33,10 +34,14 @@ protected:
 
 }  // namespace
 
+void keepLoneAltToOnePress() {
+    // The copies reach the application before any window.
+    qApp->installEventFilter(new SecondAltFilter(qApp));
+}
+
 void installMenuBarKeys(QWidget& window) {
-    // The copies reach the application before any window; the filter goes
-    // with the window that owns it.
-    qApp->installEventFilter(new SecondAltFilter(&window));
+    QObject::connect(new QShortcut(QKeySequence(Qt::Key_F10), &window), &QShortcut::activated, &window,
+                     [&window] { openMenuBarFromKeyboard(window); });
 }
 
 void sendLoneAlt(QWidget& target) {

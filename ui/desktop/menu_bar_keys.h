@@ -6,8 +6,11 @@ class QWidget;
 
 namespace vantorel::ui {
 
-// Keeps a lone Alt to one press of `window`'s menu bar each time it is
-// pressed, for as long as the window exists.
+// Keeps a lone Alt to one press of a menu bar each time it is pressed, in
+// every window; called once, as the application is set up.
+void keepLoneAltToOnePress();
+
+// F10 takes the keyboard into `window`'s menu bar, as a lone Alt does.
 void installMenuBarKeys(QWidget& window);
 
 // Does what a lone Alt does in `window`: its menu bar takes the keyboard.

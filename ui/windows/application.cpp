@@ -8,6 +8,7 @@
 #include "ui/accessibility/accessibility.h"
 #include "ui/drawing/artwork.h"
 #include "ui/desktop/fonts.h"
+#include "ui/desktop/menu_bar_keys.h"
 #include "ui/drawing/keyboard_friendly_style.h"
 
 namespace vantorel::ui {
@@ -20,6 +21,7 @@ void setUpApplication() {
     setUpFonts();
     installKeyboardFriendlyStyle();
     installAccessibility();
+    keepLoneAltToOnePress();
 }
 
 void showMainWindow(QWidget& window) {

@@ -57,8 +57,6 @@ void MainWindow::connectHandlers() {
     // A closed list changed by a key says nothing of itself to a screen reader.
     connect(controls_.currencyList, &ChoiceList::chosenByKeyboard, this,
             [this] { announce(controls_.currencyList->currentText()); });
-    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this,
-            &MainWindow::openMenuBarFromKeyboard);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &MainWindow::copyResults);
     connect(new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), this), &QShortcut::activated, this,
             &MainWindow::openContextMenuFromKeyboard);
@@ -254,12 +252,6 @@ void MainWindow::showBlocked(bool blocked) {
 // The one way the main window speaks to assistive technology.
 void MainWindow::announce(const QString& text) {
     controls_.announcer->announce(text);
-}
-
-void MainWindow::openMenuBarFromKeyboard() {
-    // F10 does what a lone Alt does: the menu bar takes the keyboard, with
-    // "バージョン情報" highlighted.
-    ui::openMenuBarFromKeyboard(*this);
 }
 
 void MainWindow::openContextMenuFromKeyboard() {

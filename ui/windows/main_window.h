@@ -48,7 +48,6 @@ private:
     void clear();
     void quit();
     void openVersionWindow();
-    void openMenuBarFromKeyboard();
     // Shift+F10: the focused control's context menu, as the Menu key opens it.
     void openContextMenuFromKeyboard();
     // Ctrl+C, wherever the focus is: the part of a result selected with the
