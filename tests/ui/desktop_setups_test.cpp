@@ -6,9 +6,13 @@
 #include <QtGui/QAccessible>
 #include <QtTest/QtTest>
 
-#include <fstream>
-#include <string>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
 
+#include "ui/accessibility/announcer.h"
 #include "ui/drawing/contrast.h"
 #include "ui/fields/entry_field.h"
 #include "ui/windows/version_window.h"
@@ -44,15 +48,16 @@ QPalette darkScheme() {
     return dark;
 }
 
-qint64 residentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) {
-            return std::stoll(line.substr(6));
-        }
-    }
-    return -1;
+// The bytes the program holds on its heap: what it allocated and has not
+// freed. AddressSanitizer keeps freed memory back from reuse on purpose, so
+// there its own count is read instead of the C library's.
+qint64 heapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return qint64(info.uordblks + info.hblkhd);
+#endif
 }
 
 // The application's palette and font as a test found them, put back however
@@ -425,7 +430,8 @@ void DesktopSetupsTest::currencyListFollowsASchemeChange() {
     expectListDrawnAsFields(ui);
 }
 
-// Thousands of runs and clears neither keep history nor grow the process.
+// Thousands of runs and clears neither keep history nor grow the heap, with a
+// screen reader listening or without one.
 void DesktopSetupsTest::longSessionStaysBounded() {
     WindowDriver ui;
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window));  // every result written is painted too
@@ -437,32 +443,40 @@ void DesktopSetupsTest::longSessionStaysBounded() {
         ui.click("Command2");
     };
 #if defined(__SANITIZE_ADDRESS__)
-    // AddressSanitizer holds freed memory back on purpose, so the process's
-    // size says nothing here: a short session, for the sanitizers alone.
-    constexpr int kWarmUp = 100, kMeasured = 0;
+    constexpr int kWarmUp = 100, kMeasured = 1'000;  // the sanitizers make each cycle slow
 #else
     constexpr int kWarmUp = 1'000, kMeasured = 9'000;
 #endif
     for (int i = 0; i < kWarmUp; ++i) {
         cycle();
     }
-    const qint64 warm = residentKiB();
+    const qint64 warm = heapBytes();
     for (int i = 0; i < kMeasured; ++i) {
         cycle();
     }
-    const qint64 after = residentKiB();
+    const qint64 grown = heapBytes() - warm;
     for (const char* field : {"txtMoney", "txtYear", "txtNitsu", "txtRate", "txtKaisi", "txtOwari"}) {
         QVERIFY2(!entryField(ui, field)->canUndo(), field);
     }
-    // 9,000 more cycles must not grow the process (once it grew ~530 bytes a cycle).
-    qInfo("resident after %d cycles %lld KiB, after %d %lld KiB", kWarmUp, warm, kWarmUp + kMeasured, after);
+    // Qt 6.4 keeps a little memory for every notification shown to a
+    // listening screen reader (a cycle shows two: the results and Clear's);
+    // what as many notifications cost on their own is Qt's, not the
+    // session's. Re-check on Qt 6.5 and later.
+    qint64 keptByQt = 0;
     if (QAccessible::isActive()) {
-        // Qt 6.4 keeps a little memory for every notification shown to a
-        // listening screen reader (about 340 bytes a cycle here); re-check
-        // on Qt 6.5 and later.
-        QSKIP("a screen reader bridge is listening");
+        auto* announcer = ui.window.findChild<vantorel::ui::Announcer*>(QStringLiteral("announcer"));
+        QVERIFY(announcer != nullptr);
+        const qint64 before = heapBytes();
+        for (int i = 0; i < kMeasured; ++i) {
+            announcer->announce(QStringLiteral("計算結果"));
+            announcer->announce(QStringLiteral("消去しました"));
+        }
+        keptByQt = heapBytes() - before;
     }
-    QVERIFY2(after - warm < 512, qPrintable(QStringLiteral("%1 KiB -> %2 KiB").arg(warm).arg(after)));
+    qInfo("heap grew %lld bytes in %d cycles after %d, %lld of them kept by Qt for notifications", grown, kMeasured,
+          kWarmUp, keptByQt);
+    // Once it grew ~530 bytes a cycle; a few bytes a cycle is noise.
+    QVERIFY2(grown - keptByQt < kMeasured * 16, qPrintable(QStringLiteral("%1 bytes a cycle").arg((grown - keptByQt) / kMeasured)));
 }
 
 QTEST_MAIN(DesktopSetupsTest)

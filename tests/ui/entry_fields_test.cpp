@@ -213,56 +213,16 @@ void EntryFieldsTest::pasteNormalisesOrIsRefusedWhole_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("beeps");
+    // How Shift+Insert is wired: the core reads the text (its own tables),
+    // the rules take or refuse it (entry_rules_test), and here the field shows
+    // the answer and a refusal beeps.
     QTest::newRow("number regrouped") << "txtMoney" << "" << "1234567" << "1,234,567" << 0;
-    QTest::newRow("grouped number kept") << "txtMoney" << "" << "1,234" << "1,234" << 0;
     QTest::newRow("inserted at the caret") << "txtMoney" << "12" << "345" << "12,345" << 0;
-    QTest::newRow("not a number, left alone") << "txtMoney" << "" << "12ab" << "12ab" << 0;
-    QTest::newRow("rate text not normalised") << "txtRate" << "" << "1.5" << "1.5" << 0;
-    QTest::newRow("too long as pasted") << "txtMoney" << "5" << "1,000,000,000,000" << "5" << 1;
     QTest::newRow("too long once regrouped") << "txtMoney" << "5" << "1234567890123" << "5" << 1;
-    QTest::newRow("too long for the rate") << "txtRate" << "" << "1234567" << "" << 1;
-    QTest::newRow("days: zero pasted vanishes") << "txtNitsu" << "" << "000" << "" << 0;
     QTest::newRow("full-width with a yen sign") << "txtMoney" << "" << "１，０００，０００円" << "1,000,000" << 0;
-    QTest::newRow("spaces around") << "txtMoney" << "" << " 2500000 " << "2,500,000" << 0;
-    QTest::newRow("a rate with its percent sign") << "txtRate" << "" << "5.0％" << "5.0" << 0;
-    QTest::newRow("full-width point") << "txtKaisi" << "" << "１２０．５" << "120.5" << 0;
-    QTest::newRow("made plain, still too long") << "txtRate" << "" << "１２３４．５６７％" << "" << 1;
-    QTest::newRow("not a number: the design's paste") << "txtMoney" << "" << "約５円" << "約５円" << 0;
-    QTest::newRow("a yen sign before") << "txtMoney" << "" << "¥1,000,000" << "1,000,000" << 0;
-    QTest::newRow("a full-width yen sign before") << "txtMoney" << "" << "￥1,000,000" << "1,000,000" << 0;
-    QTest::newRow("years as written") << "txtYear" << "" << "1年" << "1" << 0;
-    QTest::newRow("days as written, fitting once plain") << "txtNitsu" << "" << "100日" << "100" << 0;
-    QTest::newRow("full-width nines") << "txtNitsu" << "" << "９９" << "99" << 0;
-    QTest::newRow("fifteen characters fill the principal") << "txtMoney" << "" << "999999999999" << "999,999,999,999" << 0;
-    QTest::newRow("a spreadsheet cell's line break") << "txtMoney" << "" << "1000000\n" << "1,000,000" << 0;
-    QTest::newRow("a page's CR LF") << "txtMoney" << "" << "1000000\r\n" << "1,000,000" << 0;
-    QTest::newRow("breaks on both sides") << "txtRate" << "" << "\r\n5.5\r\r\n" << "5.5" << 0;
     QTest::newRow("100万") << "txtMoney" << "" << "100万" << "1,000,000" << 0;
-    QTest::newRow("100万円") << "txtMoney" << "" << "100万円" << "1,000,000" << 0;
-    QTest::newRow("1億2000万") << "txtMoney" << "" << "1億2000万" << "120,000,000" << 0;
-    QTest::newRow("１億円") << "txtMoney" << "" << "１億円" << "100,000,000" << 0;
-    QTest::newRow("￥100万") << "txtMoney" << "" << "￥100万" << "1,000,000" << 0;
-    QTest::newRow("an amount beyond the field") << "txtMoney" << "" << "100000億" << "" << 1;
-    QTest::newRow("万 is the principal's only") << "txtNitsu" << "" << "1万" << "1万" << 0;
-    // Invisible format characters go wherever they stand; control characters refuse the paste.
-    QTest::newRow("a left-to-right mark before") << "txtMoney" << "" << "\u200e1,000,000" << "1,000,000" << 0;
-    QTest::newRow("a zero-width space inside") << "txtMoney" << "" << "1,000\u200b,000" << "1,000,000" << 0;
-    QTest::newRow("a byte-order mark, a word joiner after") << "txtRate" << "" << "\ufeff5.5\u2060" << "5.5" << 0;
-    QTest::newRow("an embedding round a rate") << "txtKaisi" << "" << "\u202a120.5\u202c" << "120.5" << 0;
-    QTest::newRow("a zero-width joiner in the days") << "txtNitsu" << "" << "1\u200d00日" << "100" << 0;
-    QTest::newRow("bell and escape inside") << "txtRate" << "" << "12\a\x1b" "34" << "" << 1;
     QTest::newRow("a tab inside") << "txtMoney" << "7" << "1000\t000" << "7" << 1;
-    QTest::newRow("a line break inside") << "txtNitsu" << "" << "1\n00" << "" << 1;
-    QTest::newRow("a control character after text") << "txtRate" << "" << "abc\x7f" << "" << 1;
-    // A decimal where the field holds whole numbers is refused, not rounded.
     QTest::newRow("a decimal into the principal") << "txtMoney" << "" << "1234.5" << "" << 1;
-    QTest::newRow("a half into the principal") << "txtMoney" << "" << "0.5" << "" << 1;
-    QTest::newRow("a full-width decimal into the principal") << "txtMoney" << "" << "１２０．５" << "" << 1;
-    QTest::newRow("zeros after the point keep the amount") << "txtMoney" << "" << "1,000,000.00" << "1,000,000" << 0;
-    QTest::newRow("a decimal into the years") << "txtYear" << "" << "1.5" << "" << 1;
-    QTest::newRow("a decimal into the days") << "txtNitsu" << "" << "100.25" << "" << 1;
-    QTest::newRow("a fraction after typed days") << "txtNitsu" << "12" << ".5" << "12" << 1;
-    QTest::newRow("a decimal into a rate") << "txtOwari" << "" << "１２０．５" << "120.5" << 0;
 }
 
 void EntryFieldsTest::pasteNormalisesOrIsRefusedWhole() {

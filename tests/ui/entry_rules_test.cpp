@@ -48,6 +48,8 @@ class EntryRulesTest : public QObject {
 private slots:
     void eachWayInKeepsTheRules_data();
     void eachWayInKeepsTheRules();
+    void pastesAreTakenWholeOrRefused_data();
+    void pastesAreTakenWholeOrRefused();
     void answersSayWhatChanged_data();
     void answersSayWhatChanged();
 };
@@ -188,6 +190,62 @@ void EntryRulesTest::eachWayInKeepsTheRules() {
     QCOMPARE(refused, refusals);
     QCOMPARE(rules.canUndo(), canUndo);
     QCOMPARE(rules.canRedo(), canRedo);
+}
+
+void EntryRulesTest::pastesAreTakenWholeOrRefused_data() {
+    // A paste at the end of the field given `before`; the core's own tables
+    // hold how text is read as a number, these what a field makes of it.
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("refusal");  // empty: taken
+    QTest::newRow("number regrouped") << "txtMoney" << "" << "1234567" << "1,234,567" << "";
+    QTest::newRow("grouped number kept") << "txtMoney" << "" << "1,234" << "1,234" << "";
+    QTest::newRow("inserted at the caret") << "txtMoney" << "12" << "345" << "12,345" << "";
+    QTest::newRow("not a number, left alone") << "txtMoney" << "" << "12ab" << "12ab" << "";
+    QTest::newRow("rate text not normalised") << "txtRate" << "" << "1.5" << "1.5" << "";
+    QTest::newRow("too long as pasted") << "txtMoney" << "5" << "1,000,000,000,000" << "5" << "paste too long";
+    QTest::newRow("too long once regrouped") << "txtMoney" << "5" << "1234567890123" << "5" << "paste too long";
+    QTest::newRow("too long for the rate") << "txtRate" << "" << "1234567" << "" << "paste too long";
+    QTest::newRow("days: zero pasted vanishes") << "txtNitsu" << "" << "000" << "" << "";
+    QTest::newRow("made plain, still too long") << "txtRate" << "" << "１２３４．５６７％" << "" << "paste too long";
+    QTest::newRow("fifteen characters fill the principal") << "txtMoney" << "" << "999999999999" << "999,999,999,999" << "";
+    QTest::newRow("an amount beyond the field") << "txtMoney" << "" << "100000億" << "" << "paste too long";
+    QTest::newRow("万 is the principal's only") << "txtNitsu" << "" << "1万" << "1万" << "";
+    QTest::newRow("a left-to-right mark before") << "txtMoney" << "" << "\u200e1,000,000" << "1,000,000" << "";
+    QTest::newRow("a zero-width space inside") << "txtMoney" << "" << "1,000\u200b,000" << "1,000,000" << "";
+    QTest::newRow("a byte-order mark, a word joiner after") << "txtRate" << "" << "\ufeff5.5\u2060" << "5.5" << "";
+    QTest::newRow("an embedding round a rate") << "txtKaisi" << "" << "\u202a120.5\u202c" << "120.5" << "";
+    QTest::newRow("a zero-width joiner in the days") << "txtNitsu" << "" << "1\u200d00日" << "100" << "";
+    QTest::newRow("bell and escape inside") << "txtRate" << "" << "12\a\x1b" "34" << "" << "paste has a control character";
+    QTest::newRow("a tab inside") << "txtMoney" << "7" << "1000\t000" << "7" << "paste has a control character";
+    QTest::newRow("a line break inside") << "txtNitsu" << "" << "1\n00" << "" << "paste has a control character";
+    QTest::newRow("a control character after text") << "txtRate" << "" << "abc\x7f" << "" << "paste has a control character";
+    QTest::newRow("a decimal into the principal") << "txtMoney" << "" << "1234.5" << "" << "paste not whole";
+    QTest::newRow("a half into the principal") << "txtMoney" << "" << "0.5" << "" << "paste not whole";
+    QTest::newRow("a full-width decimal into the principal") << "txtMoney" << "" << "１２０．５" << "" << "paste not whole";
+    QTest::newRow("zeros after the point keep the amount") << "txtMoney" << "" << "1,000,000.00" << "1,000,000" << "";
+    QTest::newRow("a decimal into the years") << "txtYear" << "" << "1.5" << "" << "paste not whole";
+    QTest::newRow("a decimal into the days") << "txtNitsu" << "" << "100.25" << "" << "paste not whole";
+    QTest::newRow("a fraction after typed days") << "txtNitsu" << "12" << ".5" << "12" << "paste not whole";
+    QTest::newRow("a decimal into a rate") << "txtOwari" << "" << "１２０．５" << "120.5" << "";
+}
+
+void EntryRulesTest::pastesAreTakenWholeOrRefused() {
+    QFETCH(QString, field);
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
+    EntryRules rules(rowNamed(field));
+    for (const QChar key : before) {
+        rules.typed(QString(key), {rules.caret(), 0});
+    }
+    const EntryAnswer answer = rules.pasted(pasted, {rules.caret(), 0});
+    QCOMPARE(rules.text(), text);
+    QCOMPARE(answer.refusals.isEmpty() ? QString() : refusalName(answer.refusals.value(0)), refusal);
+    QVERIFY(answer.refusals.size() <= 1);
 }
 
 void EntryRulesTest::answersSayWhatChanged_data() {

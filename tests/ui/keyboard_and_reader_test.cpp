@@ -73,8 +73,6 @@ private slots:
     void refusedEditsAreAnnounced();
     void versionIsReadWithTheVersionWindow();
     void fieldsAreReadWhole();
-    void focusComesBackAfterTheVersionWindow_data();
-    void focusComesBackAfterTheVersionWindow();
     void menuBarFromTheKeyboard_data();
     void menuBarFromTheKeyboard();
     void aLoneAltHeardTwiceIsTakenOnce();
@@ -285,49 +283,6 @@ void KeyboardAndReaderTest::versionIsReadWithTheVersionWindow() {
     QVERIFY(QAccessible::queryAccessibleInterface(form->findChild<QLabel*>("Label3"))
                 ->text(QAccessible::Name)
                 .endsWith(QString::fromUtf8(vantorel::ui::kVersionText)));
-}
-
-void KeyboardAndReaderTest::focusComesBackAfterTheVersionWindow_data() {
-    QTest::addColumn<bool>("byKeyboard");  // through the menu bar, which takes the focus meanwhile
-    QTest::addColumn<QString>("how");
-    QTest::newRow("OK") << false << "click";
-    QTest::newRow("Enter") << false << "enter";
-    QTest::newRow("close box") << false << "close";
-    QTest::newRow("Escape") << false << "escape";
-    QTest::newRow("Alt, Return, Enter") << true << "enter";
-    QTest::newRow("Alt, Return, Escape") << true << "escape";
-}
-
-void KeyboardAndReaderTest::focusComesBackAfterTheVersionWindow() {
-    QFETCH(bool, byKeyboard);
-    QFETCH(QString, how);
-    WindowDriver ui;
-    QVERIFY(QTest::qWaitForWindowActive(&ui.window));
-    ui.type("txtRate", "12");  // the caret at the end, nothing selected
-    if (byKeyboard) {
-        sendLoneAlt(*ui.element("txtRate"));
-        QTRY_VERIFY(ui.window.findChild<QMenuBar*>()->hasFocus());
-        QTest::keyClick(ui.window.findChild<QMenuBar*>(), Qt::Key_Return);
-    } else {
-        ui.window.findChild<QAction*>("Info")->trigger();
-    }
-    QTRY_VERIFY(ui.window.versionWindow() != nullptr);
-    QPointer<VersionWindow> form = ui.window.versionWindow();
-    if (how == "click") {
-        QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-    } else if (how == "enter") {
-        QTest::keyClick(form, Qt::Key_Return);
-    } else if (how == "escape") {
-        QTest::keyClick(form, Qt::Key_Escape);
-    } else {
-        form->close();
-    }
-    QTRY_VERIFY(form.isNull());
-    QVERIFY(WindowDriver::activate(ui.window));
-    QTRY_COMPARE(QApplication::focusWidget(), ui.element("txtRate"));
-    // Back where it was: a digit goes in at the caret.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
-    QCOMPARE(ui.shown("txtRate"), QStringLiteral("125"));
 }
 
 void KeyboardAndReaderTest::menuBarFromTheKeyboard_data() {

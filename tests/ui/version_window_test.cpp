@@ -3,10 +3,12 @@
 
 #include <QtGui/QMouseEvent>
 #include <QtTest/QtTest>
+#include <QtWidgets/QMenuBar>
 
 #include "window_driver.h"
 #include "ui/windows/version_window.h"
 
+using vantorel::ui::sendLoneAlt;
 using vantorel::ui::VersionWindow;
 using vantorel::ui::testing::WindowDriver;
 
@@ -70,20 +72,37 @@ void VersionWindowTest::opensAboveOthersWithTheMainWindowDisabled() {
 }
 
 void VersionWindowTest::givesTheMainWindowBack_data() {
+    QTest::addColumn<bool>("byKeyboard");  // through the menu bar, which takes the focus meanwhile
     QTest::addColumn<QString>("how");
-    QTest::newRow("OK clicked") << "click";
-    QTest::newRow("Enter presses OK") << "enter";
-    QTest::newRow("close box") << "close";
-    QTest::newRow("Escape closes as OK does") << "escape";
-    QTest::newRow("accepted") << "accept";
-    QTest::newRow("rejected") << "reject";
-    QTest::newRow("deleted") << "delete";
+    QTest::newRow("OK clicked") << false << "click";
+    QTest::newRow("Enter presses OK") << false << "enter";
+    QTest::newRow("close box") << false << "close";
+    QTest::newRow("Escape closes as OK does") << false << "escape";
+    QTest::newRow("accepted") << false << "accept";
+    QTest::newRow("rejected") << false << "reject";
+    QTest::newRow("deleted") << false << "delete";
+    QTest::newRow("Alt, Return, Enter") << true << "enter";
+    QTest::newRow("Alt, Return, Escape") << true << "escape";
 }
 
+// However it closes, the main window takes input again, and the focus is
+// back where it was.
 void VersionWindowTest::givesTheMainWindowBack() {
+    QFETCH(bool, byKeyboard);
     QFETCH(QString, how);
     WindowDriver ui;
-    QPointer<VersionWindow> form = open(ui);
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    QVERIFY(WindowDriver::activate(ui.window));
+    ui.type("txtRate", "12");  // the caret at the end, nothing selected
+    if (byKeyboard) {
+        sendLoneAlt(*ui.element("txtRate"));
+        QTRY_VERIFY(ui.window.findChild<QMenuBar*>()->hasFocus());
+        QTest::keyClick(ui.window.findChild<QMenuBar*>(), Qt::Key_Return);
+        QTRY_VERIFY(ui.window.versionWindow() != nullptr);
+    } else {
+        ui.openVersionWindow();
+    }
+    QPointer<VersionWindow> form = ui.window.versionWindow();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     auto* ok = form->findChild<QPushButton*>("Command1");
     QVERIFY(ok->isDefault());
@@ -105,8 +124,13 @@ void VersionWindowTest::givesTheMainWindowBack() {
     QTRY_VERIFY(form.isNull());
     QVERIFY(ui.element("Command2")->isEnabled());
     QVERIFY(ui.window.findChild<QAction*>("Info")->isEnabled());
+    QVERIFY(WindowDriver::activate(ui.window));
+    QTRY_COMPARE(QApplication::focusWidget(), ui.element("txtRate"));
+    // Back where it was: a digit goes in at the caret.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+    QCOMPARE(ui.shown("txtRate"), QStringLiteral("125"));
     ui.click("Command2");  // the main window takes clicks again
-    QCOMPARE(ui.services.beeps, 5);
+    QCOMPARE(ui.shown("txtRate"), QString());
 }
 
 void VersionWindowTest::theLinkWorksFromTheKeyboard() {
@@ -195,12 +219,13 @@ void VersionWindowTest::minimizedItComesStraightBack() {
     WindowDriver ui;
     QPointer<VersionWindow> form = open(ui);
     QVERIFY(QTest::qWaitForWindowExposed(form));
+    QSignalSpy states(form->windowHandle(), &QWindow::windowStateChanged);
     form->windowHandle()->setWindowState(Qt::WindowMinimized);  // as a title bar's minimize box asks
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-        QSignalSpy shown(form->windowHandle(), &QWindow::visibleChanged);
-        QTRY_COMPARE(shown.size(), 2);  // hidden and shown again: a new window
-    }
-    // On X11 a window manager minimizes it, or none is running to; either way it is back.
+    // It comes back by itself: the minimized state is followed by another,
+    // with a window manager or without one, on X11 (where it asks to be shown
+    // normally) as elsewhere (where it is shown again as a new window).
+    QTRY_VERIFY(states.size() >= 2);
+    QCOMPARE(states.first().first().value<Qt::WindowState>(), Qt::WindowMinimized);
     QTRY_VERIFY(!(form->windowHandle()->windowStates() & Qt::WindowMinimized));
     QTRY_VERIFY(form->windowHandle()->isExposed());
     QVERIFY(form->isVisible());
