@@ -7,7 +7,10 @@
 #include <QtTest/QtTest>
 
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+#include <cstddef>
+// The sanitizer runtime's count of live heap bytes; GCC ships no header that
+// declares it (LLVM's sanitizer/allocator_interface.h does).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #else
 #include <malloc.h>
 #endif
