@@ -69,7 +69,8 @@ bool EntryRules::takesWhenCommitted(const QString& plain) const {
 // What refusing a typed character means: a point where the field holds
 // whole numbers, or a comma where its fraction takes a point, would have made
 // another number of what follows ("1.5" years read as 15), so it is told
-// apart from a letter or sign, which plainly did nothing.
+// apart from a letter or sign, which plainly did nothing. Both are always
+// refused by the key filter.
 EntryRefusal EntryRules::refusalOfKey(QChar c) const {
     if (c == u'.' && row_.keyRule == KeyRule::Digits) {
         return EntryRefusal::PointInWholeNumber;
@@ -89,7 +90,7 @@ EntryAnswer EntryRules::typed(const QString& keyText, TextSpan at) {
         // weightiest of the characters refused.
         EntryRefusal refusal = EntryRefusal::KeyNotAccepted;
         for (const QChar c : keyText) {
-            if (passKeyFilter(QString(c)).isEmpty() && refusalOfKey(c) != EntryRefusal::KeyNotAccepted) {
+            if (refusalOfKey(c) != EntryRefusal::KeyNotAccepted) {
                 refusal = refusalOfKey(c);
             }
         }
