@@ -280,7 +280,6 @@ void EntryField::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         selectAll();
     }
-    event->accept();
 }
 
 // A drop would be one more way around the rules; whatever delivers one, the
