@@ -46,6 +46,7 @@ private slots:
     void screenReaderEditsKeepTheRules_data();
     void screenReaderEditsKeepTheRules();
     void screenReaderReadsTextAndSelection();
+    void aChangeLeavesTheCaretWhereTheRulesPutIt();
     void inputMethodIsKeptOutOfTheKeys();
     void commitsAreTakenWholeOrRefused_data();
     void commitsAreTakenWholeOrRefused();
@@ -354,6 +355,37 @@ void EntryFieldsTest::screenReaderEditsKeepTheRules() {
         editable->replaceText(parts[1].toInt(), parts[2].toInt(), parts[3]);
     }
     QCOMPARE(ui.shown(field), shown);
+}
+
+// The line edit shows the caret the rules put, not the one its own text
+// setting leaves: after a digit inside a rate, the next goes after it; a
+// digit over its own selection ends the selection; an edit by assistive
+// technology right after a keyboard arrival is not then selected whole.
+void EntryFieldsTest::aChangeLeavesTheCaretWhereTheRulesPutIt() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowActive(&ui.window));
+    QLineEdit* rate = ui.field("txtRate");
+    ui.type("txtRate", "25");
+    ui.key("txtRate", Qt::Key_Home);
+    ui.type("txtRate", "10");
+    QCOMPARE(rate->text(), QStringLiteral("1025"));
+    QCOMPARE(rate->cursorPosition(), 2);
+    rate->setSelection(0, 1);
+    ui.type("txtRate", "1");
+    QCOMPARE(rate->text(), QStringLiteral("1025"));
+    QVERIFY(!rate->hasSelectedText());
+    QCOMPARE(rate->cursorPosition(), 1);
+
+    QLineEdit* days = ui.field("txtNitsu");
+    ui.type("txtNitsu", "12");
+    days->previousInFocusChain()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), days);
+    // Before the event loop turns, while the arrival's selection is pending.
+    QAccessible::queryAccessibleInterface(days)->editableTextInterface()->insertText(2, QStringLiteral("3"));
+    QCOMPARE(days->text(), QStringLiteral("123"));
+    QTest::qWait(50);
+    QVERIFY(!days->hasSelectedText());
 }
 
 void EntryFieldsTest::screenReaderReadsTextAndSelection() {

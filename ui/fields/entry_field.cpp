@@ -92,11 +92,10 @@ TextSpan EntryField::backspaceSpan(bool byWord) {
     }
     const int caret = cursorPosition();
     if (byWord) {
-        // Where the line edit's own word movement stops, the caret put back.
+        // Where the line edit's own word movement stops; the answer to the
+        // removal puts the caret where the rules say.
         cursorWordBackward(false);
-        const int wordStart = cursorPosition();
-        setCursorPosition(caret);
-        return {wordStart, caret - wordStart};
+        return {cursorPosition(), caret - cursorPosition()};
     }
     // One character, both halves of one outside the Basic Multilingual Plane.
     const QString shown = text();
