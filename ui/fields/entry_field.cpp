@@ -229,8 +229,7 @@ bool EntryField::event(QEvent* event) {
 
 void EntryField::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-        deselect();
-        setCursorPosition(cursorPositionAt(event->position().toPoint()));
+        setCursorPosition(cursorPositionAt(event->position().toPoint()));  // a selection ends there
         pasteFrom(QClipboard::Selection);
         event->accept();
         return;
