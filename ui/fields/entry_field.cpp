@@ -35,8 +35,6 @@ EntryField::EntryField(QWidget* parent, const EntryFieldRow& row, qreal points) 
     takeFont(*this, designFont(points));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextMargins(0, 0, 0, 0);
-    // A drop would be one more way around the limit; the fields take none.
-    setAcceptDrops(false);
     // The line edit's own editing slots (clear, insert, undo...) would go
     // around the rules; whatever calls them, the field shows the rules' text.
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -118,18 +116,20 @@ void EntryField::showAnswer(const EntryAnswer& answer) {
     }
 }
 
+// A key arrives accepted: the field keeps every key it handles, and hands
+// on only what it ignores.
+// A key arrives accepted: the field keeps every key it handles, and hands on
+// only what it ignores.
 void EntryField::keyPressEvent(QKeyEvent* event) {
     finishArrival();
     if (event->key() == Qt::Key_Delete) {
         // The whole field, whatever the caret, selection or modifiers; the
         // key's own deletion would then act on the empty text.
-        event->accept();
         showAnswer(rules_.removed({0, int(rules_.text().size())}));
         emit emptiedByDelete();
         return;
     }
     if (event->matches(QKeySequence::SelectAll)) {
-        event->accept();
         selectAll();
         return;
     }
@@ -137,14 +137,12 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
         // Copy is the window's when nothing is selected here (see event());
         // the rest are off in the fields. Over a selection here, Ctrl+C says
         // why the clipboard did not change.
-        event->accept();
         if (event->matches(QKeySequence::Copy) && hasSelectedText()) {
             emit refused(EntryRefusal::CopyKeyOff);
         }
         return;
     }
     if (event->key() == Qt::Key_Backspace) {
-        event->accept();
         showAnswer(rules_.removed(backspaceSpan(event->matches(QKeySequence::DeleteStartOfWord))));
         return;
     }
@@ -153,7 +151,6 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
         // Keys without a character: caret movement, Shift+Insert...
         if (event->matches(QKeySequence::Paste)) {
             pasteFrom(QClipboard::Clipboard);
-            event->accept();
             return;
         }
         QLineEdit::keyPressEvent(event);
@@ -165,7 +162,6 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
-    event->accept();
     showAnswer(rules_.typed(typed, spanHere()));
 }
 
@@ -231,7 +227,6 @@ void EntryField::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
         setCursorPosition(cursorPositionAt(event->position().toPoint()));  // a selection ends there
         pasteFrom(QClipboard::Selection);
-        event->accept();
         return;
     }
     QLineEdit::mouseReleaseEvent(event);
