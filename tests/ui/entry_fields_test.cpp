@@ -106,6 +106,7 @@ void EntryFieldsTest::backspaceRemovesAndRegroups_data() {
     QTest::newRow("regrouped, the caret at the end") << "txtMoney" << "1234567" << int(Qt::NoModifier) << "123,456";
     QTest::newRow("Ctrl: back to the word's start") << "txtMoney" << "1234567" << int(Qt::ControlModifier) << "1,234";
     QTest::newRow("a character beyond 16 bits, whole") << "txtMoney" << "5😀" << int(Qt::NoModifier) << "5";
+    QTest::newRow("such a character alone") << "txtMoney" << "😀" << int(Qt::NoModifier) << "";
     QTest::newRow("a rate's point") << "txtRate" << "2." << int(Qt::NoModifier) << "2";
 }
 
