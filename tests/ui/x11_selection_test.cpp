@@ -119,6 +119,9 @@ void X11SelectionTest::middleClickPastesAtThePointer() {
     QTest::mouseClick(f, Qt::MiddleButton, {}, atTheLeft ? leftOfTheText : atTheEnd);
     QCOMPARE(ui.shown(field), shown);
     QCOMPARE(ui.services.beeps, beeps);
+    // A left click is only a click: it pastes nothing.
+    QTest::mouseClick(f, Qt::LeftButton, {}, atTheEnd);
+    QCOMPARE(ui.shown(field), shown);
 }
 
 void X11SelectionTest::aSelectedResultIsThePrimarySelection() {
