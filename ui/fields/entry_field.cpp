@@ -34,7 +34,6 @@ EntryField::EntryField(QWidget* parent, const EntryFieldRow& row, qreal points) 
     setToolTip(QString::fromUtf8(row.tooltip));
     takeFont(*this, designFont(points));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setTextMargins(0, 0, 0, 0);
     // The line edit's own editing slots (clear, insert, undo...) would go
     // around the rules; whatever calls them, the field shows the rules' text.
     connect(this, &QLineEdit::textChanged, this, [this] {
@@ -167,7 +166,6 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
 
 void EntryField::inputMethodEvent(QInputMethodEvent* event) {
     finishArrival();
-    event->accept();
     // Pre-edit text, if an input method sends any, is drawn as Qt draws it;
     // the committed text is the field's to read.
     QInputMethodEvent composing(event->preeditString(), event->attributes());
