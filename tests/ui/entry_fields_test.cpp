@@ -385,7 +385,7 @@ void EntryFieldsTest::aChangeLeavesTheCaretWhereTheRulesPutIt() {
     // Before the event loop turns, while the arrival's selection is pending.
     QAccessible::queryAccessibleInterface(days)->editableTextInterface()->insertText(2, QStringLiteral("3"));
     QCOMPARE(days->text(), QStringLiteral("123"));
-    QTest::qWait(50);
+    QCoreApplication::sendPostedEvents();  // the arrival's queued selection, had it stayed pending
     QVERIFY(!days->hasSelectedText());
 }
 
