@@ -387,6 +387,18 @@ void EntryFieldsTest::aChangeLeavesTheCaretWhereTheRulesPutIt() {
     QCOMPARE(days->text(), QStringLiteral("123"));
     QCoreApplication::sendPostedEvents();  // the arrival's queued selection, had it stayed pending
     QVERIFY(!days->hasSelectedText());
+
+    // Backspace at the start removes nothing and leaves the caret there, where
+    // the next digit goes, as after a refused paste at the field's left edge.
+    ui.key("txtNitsu", Qt::Key_Delete);
+    ui.type("txtNitsu", "87");
+    ui.key("txtNitsu", Qt::Key_Home);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1.5"));
+    ui.key("txtNitsu", Qt::Key_Insert, Qt::ShiftModifier);  // refused: it would round
+    ui.key("txtNitsu", Qt::Key_Backspace);
+    QCOMPARE(days->cursorPosition(), 0);
+    ui.type("txtNitsu", "3");
+    QCOMPARE(days->text(), QStringLiteral("387"));
 }
 
 void EntryFieldsTest::screenReaderReadsTextAndSelection() {

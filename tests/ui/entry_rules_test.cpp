@@ -34,6 +34,7 @@ QString refusalName(EntryRefusal refusal) {
     case EntryRefusal::PasteHasControlCharacter: return "paste has a control character";
     case EntryRefusal::PasteNotWhole: return "paste not whole";
     case EntryRefusal::PasteNotReceived: return "paste not received";
+    case EntryRefusal::PasteNotText: return "paste not text";
     case EntryRefusal::CommitNotAccepted: return "commit not accepted";
     case EntryRefusal::CommitTooLong: return "commit too long";
     case EntryRefusal::CopyKeyOff: return "copy key off";
@@ -263,7 +264,7 @@ void EntryRulesTest::answersSayWhatChanged_data() {
     QTest::newRow("a refused digit") << "txtYear" << "12" << "type" << false << false;
     QTest::newRow("a letter") << "txtYear" << "1" << "typea" << false << false;
     QTest::newRow("a removal") << "txtRate" << "25" << "remove" << true << true;
-    QTest::newRow("a removal of nothing") << "txtRate" << "" << "remove" << true << false;
+    QTest::newRow("a removal of nothing: the caret stays") << "txtRate" << "" << "remove" << false << false;
     QTest::newRow("undo") << "txtRate" << "25" << "undo" << true << true;
     QTest::newRow("undo with nothing to undo") << "txtRate" << "" << "undo" << false << false;
     QTest::newRow("redo with nothing to redo") << "txtRate" << "25" << "redo" << false << false;

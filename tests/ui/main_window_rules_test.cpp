@@ -43,7 +43,12 @@ void MainWindowRulesTest::staleWhenTheScreenNoLongerAnswers_data() {
     QTest::newRow("results, screen unchanged") << true << "" << "" << false;
     QTest::newRow("results, a field edited") << true << "" << "rate 9" << true;
     QTest::newRow("results, edited back") << true << "" << "rate 5" << false;
-    QTest::newRow("results, another dollar") << true << "" << "currency 豪・ドル" << true;
+    QTest::newRow("results, the rate written another way") << true << "" << "rate 5.0" << false;
+    QTest::newRow("results, a fifth decimal a run rounds away") << true << "" << "rate 5.00001" << false;
+    QTest::newRow("results, the rate emptied") << true << "" << "rate " << true;
+    QTest::newRow("results, a rate that is no number") << true << "" << "rate 5.." << true;
+    QTest::newRow("results, another dollar: the same figures") << true << "" << "currency 豪・ドル" << false;
+    QTest::newRow("results, another unit") << true << "" << "currency 韓国・ウォン" << true;
     QTest::newRow("a unit alone, another dollar") << false << "米・ドル" << "currency 豪・ドル" << false;
     QTest::newRow("a unit alone, another unit") << false << "米・ドル" << "currency 韓国・ウォン" << true;
     QTest::newRow("a unit alone, a field edited") << false << "米・ドル" << "rate 9" << false;

@@ -131,6 +131,11 @@ EntryAnswer EntryRules::committed(const QString& commit, TextSpan at) {
 }
 
 EntryAnswer EntryRules::removed(TextSpan span) {
+    // Nothing to take out (Backspace at the start) is no change, and leaves
+    // the caret where it stands for the next key.
+    if (span.length <= 0) {
+        return {};
+    }
     return offer(QString(), span, Origin::Removal);
 }
 

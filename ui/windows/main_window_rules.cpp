@@ -4,12 +4,36 @@
 
 namespace vantorel::ui {
 
+namespace {
+
+// Two texts a run reads as one value ("5" and "5.0"); texts that are no
+// number, or empty, only where they are the same.
+bool readAlike(const std::string& a, const std::string& b) {
+    if (a == b) {
+        return true;
+    }
+    const NumberReading<Fixed4> first = readFixed4(a);
+    const NumberReading<Fixed4> second = readFixed4(b);
+    return first && second && *first == *second;
+}
+
+// A run reads a currency for its unit alone.
+bool sameUnit(const std::string& a, const std::string& b) {
+    return unitForCurrency(a) == unitForCurrency(b);
+}
+
+}  // namespace
+
 bool resultsAreStale(const ShownResults& shown, const SimulationInput& onScreen) {
     if (shown.run) {
-        return onScreen != *shown.run;
+        const SimulationInput& run = *shown.run;
+        return !(readAlike(run.principalText, onScreen.principalText) && readAlike(run.yearsText, onScreen.yearsText) &&
+                 readAlike(run.daysText, onScreen.daysText) && readAlike(run.rateText, onScreen.rateText) &&
+                 readAlike(run.startRateText, onScreen.startRateText) &&
+                 readAlike(run.endRateText, onScreen.endRateText) && sameUnit(run.currencyName, onScreen.currencyName));
     }
     if (shown.unitCurrency) {
-        return unitForCurrency(onScreen.currencyName) != unitForCurrency(*shown.unitCurrency);
+        return !sameUnit(*shown.unitCurrency, onScreen.currencyName);
     }
     return false;
 }

@@ -22,9 +22,9 @@ struct ShownResults {
 };
 
 // Whether what is on show no longer answers the inputs and currency on
-// screen: results answer the run that made them; a unit shown alone answers
-// any currency of the same unit (ドル for every dollar). Nothing on show is
-// never stale.
+// screen, compared as a run reads them: a field's text by its value ("5" and
+// "5.0" give the same figures), a currency by its unit (ドル for every
+// dollar). Nothing on show is never stale.
 bool resultsAreStale(const ShownResults& shown, const SimulationInput& onScreen);
 
 // Clear's chain of beeps: each sounds only when the one before it did, one
