@@ -9,9 +9,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 #include <string_view>
 
 #include <dlfcn.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <xcb/xcb.h>
 
 namespace vantorel::app {
 
@@ -85,12 +91,70 @@ DesktopRequired::SetWaylandLog waylandLogHook() {
     return reinterpret_cast<DesktopRequired::SetWaylandLog>(dlsym(library, "wl_log_set_handler_client"));
 }
 
+// Whether an X server or a Wayland compositor takes connections where the
+// environment points: where neither does, there is no desktop to open.
+bool anyDisplayAnswers() {
+    if (isSet(std::getenv("DISPLAY"))) {
+        xcb_connection_t* x = xcb_connect(nullptr, nullptr);
+        const bool answers = xcb_connection_has_error(x) == 0;
+        xcb_disconnect(x);
+        if (answers) {
+            return true;
+        }
+    }
+    const char* name = isSet(std::getenv("WAYLAND_DISPLAY")) ? std::getenv("WAYLAND_DISPLAY") : "wayland-0";
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    std::string path = name[0] == '/' ? std::string(name) : isSet(runtime) ? std::string(runtime) + '/' + name : "";
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (path.empty() || path.size() >= sizeof address.sun_path) {
+        return false;
+    }
+    path.copy(address.sun_path, path.size());
+    const int wayland = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool answers = wayland >= 0 && connect(wayland, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (wayland >= 0) {
+        close(wayland);
+    }
+    return answers;
+}
+
+// Passes on what was held, as it would have been printed. Qt's handler must
+// be its own again first, or the messages would only be held once more.
+void printHeld(DesktopRequired::Held& held) {
+    QList<QByteArray> fromWayland;
+    QList<HeldMessage> fromQt;
+    {
+        const std::lock_guard locked(held.lock);
+        fromWayland.swap(held.fromWayland);
+        fromQt.swap(held.fromQt);
+    }
+    for (const QByteArray& message : fromWayland) {
+        std::fputs(message.constData(), stderr);
+    }
+    for (const HeldMessage& message : fromQt) {
+        const QByteArray category = message.category.toUtf8();
+        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+}
+
 void holdOrLeave(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        const auto sentence =
-            noDesktopSentence(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(sentence.size()), sentence.data());
-        std::_Exit(1);  // Qt would abort next; nothing is open that needs closing
+        if (anyDisplayAnswers()) {
+            // A desktop is there and Qt failed for another reason (a missing
+            // platform plugin, say): what Qt said is the reason.
+            qInstallMessageHandler(nullptr);
+            if (DesktopRequired::Held* held = holder.exchange(nullptr)) {
+                printHeld(*held);
+            }
+            std::fprintf(stderr, "%s\n", qPrintable(text));
+        } else {
+            const auto sentence =
+                noDesktopSentence(std::getenv("LC_ALL"), std::getenv("LC_MESSAGES"), std::getenv("LANG"));
+            std::fprintf(stderr, "%.*s\n", static_cast<int>(sentence.size()), sentence.data());
+        }
+        std::_Exit(1);  // Qt would abort next, with a core dump; nothing is open that needs closing
     }
     DesktopRequired::Held* held = holder.load();
     if (held == nullptr) {
@@ -126,15 +190,9 @@ DesktopRequired::~DesktopRequired() {
         setWaylandLog_(printWaylandMessage);
     }
     holder.store(nullptr);
-    // No handler of ours is left to add to what is held.
-    for (const QByteArray& message : held_->fromWayland) {
-        std::fputs(message.constData(), stderr);
-    }
-    for (const HeldMessage& message : held_->fromQt) {
-        const QByteArray category = message.category.toUtf8();
-        const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
-        qt_message_output(message.type, context, message.text);
-    }
+    // Under the lock: a handler that loaded the pointer just before may still
+    // be adding a message.
+    printHeld(*held_);
 }
 
 }  // namespace vantorel::app

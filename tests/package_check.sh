@@ -12,7 +12,7 @@ trap 'rm -rf "$out"' EXIT
 deb=$(ls "$out"/vantorel_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 recommends=$(dpkg-deb -f "$deb" Recommends)
-for needed in libqt6widgets6 libcanberra0 fonts-ipafont-gothic qt6-qpa-plugins qt6-translations-l10n; do
+for needed in libqt6widgets6 libcanberra0 fonts-ipafont-gothic qt6-qpa-plugins qt6-wayland qt6-translations-l10n; do
   grep -q "$needed" <<<"$depends" || { echo "Depends lacks $needed: $depends" >&2; exit 1; }
 done
 for wanted in xdg-utils libcanberra-pulse; do
