@@ -8,9 +8,16 @@
 
 #include <xcb/xcb.h>
 
+#include "selection_owner.h"
+#include "ui/fields/entry_field.h"
 #include "window_driver.h"
 
+using vantorel::ui::EntryField;
+using vantorel::ui::EntryRefusal;
+using vantorel::ui::testing::SelectionOwner;
 using vantorel::ui::testing::WindowDriver;
+
+Q_DECLARE_METATYPE(SelectionOwner::Answer)
 
 namespace {
 
@@ -83,7 +90,37 @@ private slots:
     void anotherProgramsSelectionNeverHoldsUpTheWindow_data();
     void anotherProgramsSelectionNeverHoldsUpTheWindow();
     void theMenuNeverWaitsOnTheClipboardsOwner();
+    void whatAnOwnerSendsGoesInOrIsRefusedWithItsReason_data();
+    void whatAnOwnerSendsGoesInOrIsRefusedWithItsReason();
+    void aLateAnswerIsNeverTakenForALaterPaste();
+    void aNewPasteOrClearEndsTheOneUnderWayQuietly();
+    void keysTypedDuringAPasteGoInAfterIt();
+    void anAnswerTheMenuTookOffTheSocketIsStillRead();
+    void aTransferLeftInPiecesNeverReachesALaterPaste();
 };
+
+namespace {
+
+// What the field refused, in order, as numbers; none: empty.
+QList<int> refusalsOf(const QSignalSpy& spy) {
+    QList<int> refusals;
+    for (const QList<QVariant>& signal : spy) {
+        refusals << int(signal.at(0).value<EntryRefusal>());
+    }
+    return refusals;
+}
+
+// Until the X server has handled what `owner` sent, and the window has read
+// whatever came of it.
+void letTheAnswerLand() {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    xcb_disconnect(c);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
 
 void X11SelectionTest::middleClickPastesAtThePointer_data() {
     QTest::addColumn<QString>("field");
@@ -184,6 +221,160 @@ void X11SelectionTest::theMenuNeverWaitsOnTheClipboardsOwner() {
     QCOMPARE(ui.services.beeps, 0);  // still waiting, and the window with it
     QTRY_COMPARE_WITH_TIMEOUT(ui.services.beeps, 1, 10000);
     QCOMPARE(ui.shown("txtRate"), QString());
+}
+
+void X11SelectionTest::whatAnOwnerSendsGoesInOrIsRefusedWithItsReason_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<SelectionOwner::Answer>("answer");
+    QTest::addColumn<QStringList>("forms");
+    QTest::addColumn<QByteArray>("writtenType");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QList<int>>("refusals");
+    using enum SelectionOwner::Answer;
+    const QStringList usual{"UTF8_STRING", "STRING"};
+    const QList<int> none;
+    const QList<int> notReceived{int(EntryRefusal::PasteNotReceived)};
+    const QList<int> notText{int(EntryRefusal::PasteNotText)};
+    QTest::newRow("UTF-8") << QByteArray("１，０００円") << Text << usual << QByteArray() << 8 << "1,000" << none;
+    QTest::newRow("Latin-1 only") << QByteArray("\xa5" "500") << Text << QStringList{"STRING"} << QByteArray() << 8
+                                  << "500" << none;
+    QTest::newRow("TEXT only, written as STRING") << QByteArray("1000000") << Text << QStringList{"TEXT"}
+                                                  << QByteArray("STRING") << 8 << "1,000,000" << none;
+    QTest::newRow("COMPOUND_TEXT only") << QByteArray("1000000") << Text << QStringList{"COMPOUND_TEXT"}
+                                        << QByteArray() << 8 << "1,000,000" << none;
+    QTest::newRow("COMPOUND_TEXT in JIS X 0208") << QByteArray("\x1b$)B#1#0") << Text << QStringList{"COMPOUND_TEXT"}
+                                                 << QByteArray() << 8 << "" << notText;
+    QTest::newRow("broken UTF-8") << QByteArray("\xff" "10000") << Text << usual << QByteArray() << 8 << "" << notText;
+    QTest::newRow("16-bit items") << QByteArray("1\0" "0\0", 4) << Text << usual << QByteArray() << 16 << "" << notText;
+    QTest::newRow("refuses every form") << QByteArray("1000000") << RefuseEveryForm << usual << QByteArray() << 8 << ""
+                                        << notReceived;
+    QTest::newRow("notifies without writing") << QByteArray("1000000") << NotifyWithoutWriting << usual
+                                              << QByteArray() << 8 << "" << notReceived;
+    QTest::newRow("writes another property") << QByteArray("1000000") << WriteAnotherProperty << usual << QByteArray()
+                                             << 8 << "" << notReceived;
+    QTest::newRow("in pieces: refused unread") << QByteArray(300, '7') << InPieces << usual << QByteArray() << 8 << ""
+                                               << QList<int>{int(EntryRefusal::PasteTooLong)};
+    QTest::newRow("never answers") << QByteArray("1000000") << Never << usual << QByteArray() << 8 << ""
+                                   << notReceived;
+}
+
+// Whatever the owner does, the paste goes in or is refused with the bell
+// and a reason that is true, once.
+void X11SelectionTest::whatAnOwnerSendsGoesInOrIsRefusedWithItsReason() {
+    QFETCH(QByteArray, text);
+    QFETCH(SelectionOwner::Answer, answer);
+    QFETCH(QStringList, forms);
+    QFETCH(QByteArray, writtenType);
+    QFETCH(int, format);
+    QFETCH(QString, shown);
+    QFETCH(QList<int>, refusals);
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    SelectionOwner::Behaviour behaviour = SelectionOwner::answering(text, 0, answer);
+    behaviour.forms = forms;
+    behaviour.writtenType = writtenType;
+    behaviour.format = format;
+    const SelectionOwner owner(behaviour);
+    auto* principal = ui.element<EntryField>("txtMoney");
+    QSignalSpy refused(principal, &EntryField::refused);
+    ui.key("txtMoney", Qt::Key_Insert, Qt::ShiftModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(ui.services.beeps > 0 || !principal->text().isEmpty(), 10000);
+    letTheAnswerLand();
+    QCOMPARE(principal->text(), shown);
+    QCOMPARE(refusalsOf(refused), refusals);
+    QCOMPARE(ui.services.beeps, int(refusals.size()));
+}
+
+// A paste refused because its owner was late is over: the late answer is
+// not taken for the next paste, into another field from another owner.
+void X11SelectionTest::aLateAnswerIsNeverTakenForALaterPaste() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    auto late = std::make_unique<SelectionOwner>(SelectionOwner::answering("7", 2500));
+    ui.key("txtMoney", Qt::Key_Insert, Qt::ShiftModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(ui.services.beeps, 1, 10000);
+    const SelectionOwner next(SelectionOwner::answering("12", 1000));
+    ui.key("txtYear", Qt::Key_Insert, Qt::ShiftModifier);
+    QTRY_COMPARE_WITH_TIMEOUT(late->answered(), 1, 10000);
+    letTheAnswerLand();
+    QTRY_COMPARE_WITH_TIMEOUT(ui.shown("txtYear"), QStringLiteral("12"), 10000);
+    QCOMPARE(ui.shown("txtMoney"), QString());
+    QCOMPARE(ui.services.beeps, 1);
+}
+
+// Only the paste asked for last is answered: a burst of middle clicks pastes
+// once and rings nothing, and Clear ends a paste under way before it lands.
+void X11SelectionTest::aNewPasteOrClearEndsTheOneUnderWayQuietly() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    const SelectionOwner primary(SelectionOwner::answering("5", 100), QClipboard::Selection);
+    QLineEdit* rate = ui.field("txtRate");
+    for (int i = 1; i <= 20; ++i) {
+        QTest::mouseClick(rate, Qt::MiddleButton, {}, rate->rect().center());
+        QTRY_COMPARE(primary.requested(), i);  // each asked of the owner before the next click
+    }
+    QTRY_COMPARE(primary.answered(), 20);
+    letTheAnswerLand();
+    QCOMPARE(rate->text(), QStringLiteral("5"));
+    QCOMPARE(ui.services.beeps, 0);
+
+    const SelectionOwner clipboard(SelectionOwner::answering("1000000", 100));
+    ui.key("txtMoney", Qt::Key_Insert, Qt::ShiftModifier);
+    QTRY_COMPARE(clipboard.requested(), 1);
+    ui.click("Command2");  // with the rate filled: no beep
+    QTRY_COMPARE(clipboard.answered(), 1);
+    letTheAnswerLand();
+    QCOMPARE(ui.shown("txtMoney"), QString());
+    QCOMPARE(ui.services.beeps, 0);
+}
+
+// Keys typed while a paste is on its way go in after it, in the order typed.
+void X11SelectionTest::keysTypedDuringAPasteGoInAfterIt() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    const SelectionOwner owner(SelectionOwner::answering("1000000", 300));
+    ui.key("txtMoney", Qt::Key_Insert, Qt::ShiftModifier);
+    ui.type("txtMoney", "5");
+    ui.key("txtMoney", Qt::Key_Backspace);
+    ui.type("txtMoney", "7");
+    QCOMPARE(ui.shown("txtMoney"), QString());
+    QTRY_COMPARE(ui.shown("txtMoney"), QStringLiteral("10,000,007"));
+    QCOMPARE(ui.services.beeps, 0);
+}
+
+// A context menu opened while a paste waits asks the X server whether
+// anyone holds the clipboard; an answer that came meanwhile is still read.
+void X11SelectionTest::anAnswerTheMenuTookOffTheSocketIsStillRead() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    QLineEdit* rate = ui.field("txtRate");
+    SelectionOwner::Behaviour behaviour = SelectionOwner::answering("42", 100);
+    behaviour.afterAnswering = [rate] { delete WindowDriver::openContextMenu(rate); };
+    const SelectionOwner owner(behaviour);
+    ui.key("txtRate", Qt::Key_Insert, Qt::ShiftModifier);
+    QTRY_COMPARE(owner.answered(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(rate->text(), QStringLiteral("42"), 1500);  // well before the two seconds
+    QCOMPARE(ui.services.beeps, 0);
+}
+
+// A transfer in pieces is refused without being started, and nothing of it
+// reaches the paste after.
+void X11SelectionTest::aTransferLeftInPiecesNeverReachesALaterPaste() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    {
+        const SelectionOwner inPieces(SelectionOwner::answering(QByteArray(300, '7'), 0, SelectionOwner::Answer::InPieces));
+        ui.key("txtNitsu", Qt::Key_Insert, Qt::ShiftModifier);
+        QTRY_COMPARE(ui.services.beeps, 1);
+    }
+    for (int i = 0; i < 5; ++i) {
+        const SelectionOwner plain(SelectionOwner::answering("5"));
+        ui.key("txtNitsu", Qt::Key_Delete);
+        ui.key("txtNitsu", Qt::Key_Insert, Qt::ShiftModifier);
+        QTRY_COMPARE(ui.shown("txtNitsu"), QStringLiteral("5"));
+    }
+    QCOMPARE(ui.services.beeps, 1);
 }
 
 QTEST_MAIN(X11SelectionTest)

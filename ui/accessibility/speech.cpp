@@ -69,6 +69,8 @@ QString entryRefusalSpeech(const EntryFieldRow& row, EntryRefusal refusal) {
     case EntryRefusal::PasteNotWhole: return caption + QStringLiteral("に貼り付けられません（小数は入りません）");
     case EntryRefusal::PasteNotReceived:
         return caption + QStringLiteral("に貼り付けられません（貼り付ける内容が届きません）");
+    case EntryRefusal::PasteNotText:
+        return caption + QStringLiteral("に貼り付けられません（文字として読めない内容です）");
     case EntryRefusal::CommitTooLong: return caption + QStringLiteral("に入力できません（長すぎます）");
     case EntryRefusal::CopyKeyOff:
         return caption + QStringLiteral("ではCtrl+Cでコピーできません（メニューの「コピー」でコピーします）");

@@ -1,31 +1,36 @@
 #pragma once
 
 // Reads the text of the primary selection or the clipboard for a paste
-// without holding up the window. On X11 the text belongs to another program,
-// which answers when it answers: the window goes on drawing and taking input
-// meanwhile, an answer that has not come within two seconds ends the wait,
-// and a text the owner sends in pieces (the X11 way of sending a large text,
-// far beyond what any field holds) is not read at all. Where the program owns
-// the text itself, or is not on X11, Qt gives it at once.
+// without holding up the window. The text belongs to another program, which
+// answers when it answers; meanwhile the window goes on drawing and taking
+// input.
+//
+// One read at a time, the one the user asked for last: a new read, or
+// withdraw(), ends the one under way quietly (its answer is Withdrawn), so an
+// answer meant for an earlier paste is never taken for a later one. A read
+// that has brought nothing within two seconds ends as NoAnswer.
+//
+// Where the text comes from, and what each window system allows:
+//   X11       the owner, asked over a connection of the reader's own
+//             (x11_selection.h); the window never waits on it;
+//   the program's own text, and any text off X11: through QClipboard, which
+//             answers at once, but on Wayland reads the owner's pipe itself
+//             and waits up to a second (Qt 6.4 and 6.8) for data that does
+//             not come.
 
 #include <QtCore/QObject>
-#include <QtCore/QString>
 #include <QtGui/QClipboard>
 
 #include <functional>
 #include <memory>
 
+#include "ui/desktop/selection_text.h"
+
+class QTimer;
+
 namespace vantorel::ui {
 
-struct SelectionText {
-    enum class Outcome {
-        Text,      // `text` holds it, empty where there is none
-        TooLarge,  // larger than anything a field could take
-        NoAnswer   // the owner did not answer in time, or the window system failed
-    };
-    Outcome outcome = Outcome::Text;
-    QString text;
-};
+class X11Selection;
 
 class SelectionReader : public QObject {
     Q_OBJECT
@@ -34,23 +39,24 @@ public:
     ~SelectionReader() override;
 
     // Asks for the text; `answer` runs once, at once or from the event loop.
-    // A read asked for while another is under way ends that one as NoAnswer.
     void read(QClipboard::Mode mode, std::function<void(SelectionText)> answer);
 
+    // Ends the read under way, if any: its answer is Withdrawn.
+    void withdraw();
+
     // Whether there may be text to paste, asked without waiting on another
-    // program: on X11 only whether the text has an owner at all.
+    // program: on X11 only whether the text has an owner at all, elsewhere
+    // whether the text offered includes a text form.
     bool mayHoldText(QClipboard::Mode mode);
 
 private:
-    struct X11;
     bool readsThroughQt(QClipboard::Mode mode) const;
-    bool openX11();
+    X11Selection* x11();
     void answer(SelectionText text);
-    void readWindowSystemEvents();
 
-    std::unique_ptr<X11> x11_;  // opened at the first read that needs it
+    std::unique_ptr<X11Selection> x11_;  // opened at the first read that needs it
     std::function<void(SelectionText)> waiting_;
-    int request_ = 0;  // counts the reads, so that a late timer knows its own
+    QTimer* patience_ = nullptr;
 };
 
 }  // namespace vantorel::ui

@@ -1,6 +1,7 @@
 #include "ui/fields/entry_field.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QtCore/QPointer>
 #include <QtGui/QClipboard>
@@ -115,11 +116,13 @@ void EntryField::showAnswer(const EntryAnswer& answer) {
     }
 }
 
-// A key arrives accepted: the field keeps every key it handles, and hands
-// on only what it ignores.
 // A key arrives accepted: the field keeps every key it handles, and hands on
 // only what it ignores.
 void EntryField::keyPressEvent(QKeyEvent* event) {
+    if (awaitingPaste_ && waitsForPaste(*event)) {
+        heldInput_.emplace_back(event->clone());
+        return;
+    }
     finishArrival();
     if (event->key() == Qt::Key_Delete) {
         // The whole field, whatever the caret, selection or modifiers; the
@@ -165,6 +168,10 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
 }
 
 void EntryField::inputMethodEvent(QInputMethodEvent* event) {
+    if (awaitingPaste_ && !event->commitString().isEmpty()) {
+        heldInput_.emplace_back(event->clone());
+        return;
+    }
     finishArrival();
     // Pre-edit text, if an input method sends any, is drawn as Qt draws it;
     // the committed text is the field's to read.
@@ -181,17 +188,51 @@ void EntryField::pasteFrom(QClipboard::Mode mode) {
         paste(QGuiApplication::clipboard()->text(mode));
         return;
     }
+    // A paste still on its way, here or in another field, gives way to this
+    // one; what was held for it goes in first.
+    selectionReader_->withdraw();
+    awaitingPaste_ = true;
     // Goes in where the caret stands once the text arrives.
     selectionReader_->read(mode, [field = QPointer<EntryField>(this)](const SelectionText& got) {
-        if (field.isNull()) {
-            return;
-        }
-        switch (got.outcome) {
-        case SelectionText::Outcome::Text: field->paste(got.text); break;
-        case SelectionText::Outcome::TooLarge: emit field->refused(EntryRefusal::PasteTooLong); break;
-        case SelectionText::Outcome::NoAnswer: emit field->refused(EntryRefusal::PasteNotReceived); break;
+        if (!field.isNull()) {
+            field->takePaste(got);
         }
     });
+}
+
+void EntryField::takePaste(const SelectionText& got) {
+    awaitingPaste_ = false;
+    switch (got.outcome) {
+    case SelectionText::Outcome::Text: paste(got.text); break;
+    case SelectionText::Outcome::TooLarge: emit refused(EntryRefusal::PasteTooLong); break;
+    case SelectionText::Outcome::NotText: emit refused(EntryRefusal::PasteNotText); break;
+    case SelectionText::Outcome::NoAnswer: emit refused(EntryRefusal::PasteNotReceived); break;
+    case SelectionText::Outcome::Withdrawn: break;
+    }
+    releaseHeldInput();
+}
+
+// Everything that edits the field or moves its caret; not a chord, which is
+// the window's command, nor Enter or Escape, which the field hands on.
+bool EntryField::waitsForPaste(const QKeyEvent& event) const {
+    const bool chord = !event.text().isEmpty() &&
+                       (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+    const int key = event.key();
+    return !chord && key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape;
+}
+
+// In the order it came; a held paste holds what follows it again.
+void EntryField::releaseHeldInput() {
+    std::vector<std::unique_ptr<QEvent>> held = std::exchange(heldInput_, {});
+    for (std::unique_ptr<QEvent>& input : held) {
+        if (awaitingPaste_) {
+            heldInput_.push_back(std::move(input));
+        } else if (input->type() == QEvent::InputMethod) {
+            inputMethodEvent(static_cast<QInputMethodEvent*>(input.get()));
+        } else {
+            keyPressEvent(static_cast<QKeyEvent*>(input.get()));
+        }
+    }
 }
 
 void EntryField::paste(const QString& clipboardText) {

@@ -21,8 +21,12 @@
 // of the digits; the control-key shortcuts, Ctrl+Z among them, do nothing in
 // the field.
 
+#include <QtCore/QEvent>
 #include <QtGui/QClipboard>
 #include <QtWidgets/QLineEdit>
+
+#include <memory>
+#include <vector>
 
 #include "ui/drawing/text_places.h"
 #include "ui/fields/entry_refusal.h"
@@ -32,6 +36,7 @@ namespace vantorel::ui {
 
 struct EntryFieldRow;
 class SelectionReader;
+struct SelectionText;
 
 class EntryField : public QLineEdit {
     Q_OBJECT
@@ -94,7 +99,12 @@ private:
     // Named apart from QWidget::show, which it must not hide.
     void showAnswer(const EntryAnswer& answer);
     void pasteFrom(QClipboard::Mode mode);
+    void takePaste(const SelectionText& got);
     void paste(const QString& clipboardText);
+    // Keys and commits that come while a paste is on its way wait for it, so
+    // that they go in after it, as they were typed.
+    bool waitsForPaste(const QKeyEvent& event) const;
+    void releaseHeldInput();
     void cutSelection();
     void deleteSelection();
     void finishArrival();
@@ -102,6 +112,8 @@ private:
     EntryRules rules_;
     Arrival arrival_ = Arrival::Settled;
     SelectionReader* selectionReader_ = nullptr;
+    bool awaitingPaste_ = false;
+    std::vector<std::unique_ptr<QEvent>> heldInput_;
 };
 
 }  // namespace vantorel::ui

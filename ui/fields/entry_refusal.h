@@ -13,6 +13,7 @@ enum class EntryRefusal {
     PasteHasControlCharacter,  // a tab, bell, escape... inside the pasted text
     PasteNotWhole,             // a decimal where the field holds whole numbers
     PasteNotReceived,          // the program owning the pasted text did not hand it over in time
+    PasteNotText,              // the program owning it sent something that is not readable text
     CommitNotAccepted,         // an input method's text with a character the field does not take
     CommitTooLong,
     CopyKeyOff                 // Ctrl+C over the field's own selection: the clipboard keys are off here

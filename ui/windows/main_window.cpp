@@ -82,10 +82,9 @@ void MainWindow::connectHandlers() {
         });
     }
     connect(controls_.currencyList, &QComboBox::currentIndexChanged, this, &MainWindow::showWhetherResultsAnswer);
-    // One reader of other programs' text for every paste into the window.
-    auto* selectionReader = new SelectionReader(this);
+    selectionReader_ = new SelectionReader(this);
     for (EntryField* field : controls_.entryFields) {
-        field->setSelectionReader(selectionReader);
+        field->setSelectionReader(selectionReader_);
         connect(field, &QLineEdit::textChanged, this, &MainWindow::showWhetherResultsAnswer);
         connect(field, &EntryField::emptiedByDelete, this, [this, field] { announce(emptiedSpeech(field->row())); });
         connect(field, &EntryField::refused, this,
@@ -167,6 +166,9 @@ void MainWindow::execute() {
 }
 
 void MainWindow::clear() {
+    // A paste still on its way would fill a field after it was emptied; the
+    // keys held for it were typed before the click, and go in first.
+    selectionReader_->withdraw();
     const bool fieldsEmpty = std::all_of(controls_.entryFields.begin(), controls_.entryFields.end(),
                                          [](const EntryField* f) { return f->text().isEmpty(); });
     QStringList results;

@@ -25,6 +25,7 @@ class DesktopServices;
 class EntryField;
 class RefusalFlash;
 class ResultBox;
+class SelectionReader;
 class VersionWindow;
 
 class MainWindow : public QMainWindow {
@@ -73,6 +74,8 @@ private:
     DesktopServices& services_;
     MainWindowControls controls_;
     RefusalFlash* flash_ = nullptr;
+    // One reader of other programs' text for every paste into the window.
+    SelectionReader* selectionReader_ = nullptr;
     QPointer<VersionWindow> versionWindow_;
     QPointer<QWidget> focusBeforeBlocked_;
     QPointer<ResultBox> selectedBox_;

@@ -1,0 +1,56 @@
+#pragma once
+
+// The X11 side of a paste: a connection of its own to the X server Qt
+// opened, whose events are read here, not by Qt, so that waiting on another
+// program never holds up Qt's. Each read has a window of its own, made for
+// it and destroyed when it ends: the owner hands the text to that window, an
+// answer is taken only from it, and an answer that comes after the read ended
+// (a late owner, a transfer in pieces left unread) goes to a window that is
+// gone, where nothing can find it.
+//
+// A read gets a time of its own from the server first, then asks for the
+// text as UTF8_STRING, and where the owner refuses a form, as STRING, TEXT
+// and COMPOUND_TEXT in turn. A text the owner would send in pieces (INCR, the
+// X11 way of sending a large text) is refused without being started.
+
+#include <QtGui/QClipboard>
+
+#include <functional>
+#include <memory>
+
+#include "ui/desktop/selection_text.h"
+
+class QObject;
+
+namespace vantorel::ui {
+
+class X11Selection {
+public:
+    // `answered` runs once for each read, from the event loop.
+    X11Selection(QObject* parent, std::function<void(SelectionText)> answered);
+    ~X11Selection();
+    X11Selection(const X11Selection&) = delete;
+    X11Selection& operator=(const X11Selection&) = delete;
+
+    bool works() const;
+    // Whether anyone holds the selection: the X server answers that itself.
+    bool isOwned(QClipboard::Mode mode);
+    // Starts a read; one under way must have been ended.
+    void ask(QClipboard::Mode mode);
+    // Ends the read under way, if any, without an answer.
+    void end();
+
+private:
+    struct Connection;
+    struct Read;
+    void readEvents();
+    void askInForm(std::size_t form);
+    void takeProperty(std::uint32_t property);
+    void answer(SelectionText text);
+
+    std::unique_ptr<Connection> connection_;
+    std::unique_ptr<Read> read_;
+    std::function<void(SelectionText)> answered_;
+};
+
+}  // namespace vantorel::ui
