@@ -4,6 +4,7 @@
 
 #include <QtTest/QtTest>
 
+#include <csignal>
 #include <cstdio>
 
 #include <dlfcn.h>
@@ -11,9 +12,12 @@
 
 #include "ui/windows/application.h"
 #include "ui/desktop/desktop_services.h"
+#include "ui/fields/entry_field.h"
 #include "ui/windows/version_window.h"
 #include "window_driver.h"
 
+using vantorel::ui::EntryField;
+using vantorel::ui::EntryRefusal;
 using vantorel::ui::VersionWindow;
 using vantorel::ui::testing::WindowDriver;
 
@@ -26,7 +30,21 @@ private slots:
     void maximizeBoxLeavesBothWindowsWhole();
     void theDesktopsBeepIsLoadedAndRung();
     void aBeepWithoutASoundCardKeepsTheTerminalQuiet();
+    void aClipboardOwnerThatNeverWritesIsRefusedWithItsReason();
 };
+
+namespace {
+
+// What Qt's Wayland client says as it gives up on a pipe no one writes to;
+// every other message still reaches Qt Test.
+QtMessageHandler testsHandler = nullptr;
+void passAllButThePipesTimeout(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (!message.startsWith(QLatin1String("QWaylandDataOffer"))) {
+        testsHandler(type, context, message);
+    }
+}
+
+}  // namespace
 
 // The session gives the client no EGL driver (wayland_smoke.sh): Qt draws
 // through shared memory, and Qt 6.4 says so once, as the first window is made.
@@ -174,6 +192,39 @@ void WaylandSmokeTest::aBeepWithoutASoundCardKeepsTheTerminalQuiet() {
     QCOMPARE(terminal.readAll(), QByteArray());
 }
 
+// Another program that takes the clipboard, then stops before it is asked
+// for the text: the pipe it would write to stays open and empty.
+void WaylandSmokeTest::aClipboardOwnerThatNeverWritesIsRefusedWithItsReason() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    QProcess owner;
+    owner.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--own-clipboard"), QStringLiteral("42")});
+    QVERIFY(owner.waitForReadyRead(10000));
+    QTRY_VERIFY(QGuiApplication::clipboard()->mimeData() != nullptr &&
+                QGuiApplication::clipboard()->mimeData()->hasText());
+    ::kill(pid_t(owner.processId()), SIGSTOP);
+    testsHandler = qInstallMessageHandler(passAllButThePipesTimeout);
+
+    auto* rate = ui.element<EntryField>("txtRate");
+    QSignalSpy refused(rate, &EntryField::refused);
+    // The menu knows from what is on offer, without reading it.
+    QAction* paste = WindowDriver::freshContextMenuAction(rate, "edit-paste");
+    QVERIFY(paste->isEnabled());
+    QElapsedTimer held;
+    held.start();
+    paste->trigger();
+    qInfo("a paste from an owner that never writes held the window for %lld ms", held.elapsed());
+    QTRY_COMPARE(ui.services.beeps, 1);
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(refused.at(0).at(0).value<EntryRefusal>(), EntryRefusal::PasteNotReceived);
+    QCOMPARE(rate->text(), QString());
+
+    qInstallMessageHandler(testsHandler);
+    ::kill(pid_t(owner.processId()), SIGCONT);
+    owner.kill();
+    owner.waitForFinished();
+}
+
 namespace {
 
 QStringList startWarnings;
@@ -187,6 +238,14 @@ void recordStartWarning(QtMsgType type, const QMessageLogContext&, const QString
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // The other program of the clipboard test: holds `argv[2]` until killed.
+    if (argc == 3 && std::string_view(argv[1]) == "--own-clipboard") {
+        QGuiApplication owner(argc, argv);
+        QGuiApplication::clipboard()->setText(QString::fromLocal8Bit(argv[2]));
+        std::puts("ready");
+        std::fflush(stdout);
+        return QGuiApplication::exec();
+    }
     // Qt Test sees only what is said inside the test functions; the start is
     // checked here.
     const QtMessageHandler qtHandler = qInstallMessageHandler(recordStartWarning);

@@ -1,11 +1,11 @@
 #include "ui/desktop/selection_reader.h"
 
-#include <QtCore/QMimeData>
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 
 #include <utility>
 
+#include "ui/desktop/clipboard_through_qt.h"
 #include "ui/desktop/platform.h"
 #include "ui/desktop/x11_selection.h"
 
@@ -43,9 +43,7 @@ X11Selection* SelectionReader::x11() {
 
 bool SelectionReader::mayHoldText(QClipboard::Mode mode) {
     if (readsThroughQt(mode)) {
-        // The forms on offer, which Qt knows without reading any of them.
-        const QMimeData* offered = QGuiApplication::clipboard()->mimeData(mode);
-        return offered != nullptr && offered->hasText();
+        return clipboardOffersText(mode);
     }
     X11Selection* x11Selection = x11();
     return x11Selection != nullptr && x11Selection->isOwned(mode);
@@ -54,13 +52,7 @@ bool SelectionReader::mayHoldText(QClipboard::Mode mode) {
 void SelectionReader::read(QClipboard::Mode mode, std::function<void(SelectionText)> answer) {
     withdraw();
     if (readsThroughQt(mode)) {
-        const QMimeData* offered = QGuiApplication::clipboard()->mimeData(mode);
-        const QString text = QGuiApplication::clipboard()->text(mode);
-        // Text on offer that came empty: Qt gave up on the owner's pipe.
-        const bool lost = text.isEmpty() && offered != nullptr && offered->hasText() &&
-                          !(mode == QClipboard::Selection ? QGuiApplication::clipboard()->ownsSelection()
-                                                          : QGuiApplication::clipboard()->ownsClipboard());
-        answer({.outcome = lost ? SelectionText::Outcome::NoAnswer : SelectionText::Outcome::Text, .text = text});
+        answer(clipboardTextThroughQt(mode));
         return;
     }
     X11Selection* x11Selection = x11();

@@ -13,10 +13,10 @@
 // Where the text comes from, and what each window system allows:
 //   X11       the owner, asked over a connection of the reader's own
 //             (x11_selection.h); the window never waits on it;
-//   the program's own text, and any text off X11: through QClipboard, which
-//             answers at once, but on Wayland reads the owner's pipe itself
-//             and waits up to a second (Qt 6.4 and 6.8) for data that does
-//             not come.
+//   the program's own text, and any text off X11: through QClipboard
+//             (clipboard_through_qt.h), which answers at once, but on Wayland
+//             reads the owner's pipe itself and holds the window up to a
+//             second for an owner that never writes.
 
 #include <QtCore/QObject>
 #include <QtGui/QClipboard>

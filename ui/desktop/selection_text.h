@@ -3,6 +3,7 @@
 // What a read of the primary selection or the clipboard brought: the text,
 // or why there is none.
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 namespace vantorel::ui {
@@ -18,5 +19,10 @@ struct SelectionText {
     Outcome outcome = Outcome::Text;
     QString text;
 };
+
+// Bytes another program sent as UTF-8: the text, or NotText where they are
+// not valid UTF-8 ("\xff" "10000"). One NUL at the end, which some programs
+// add, is not part of the text; a byte-order mark at the start is dropped.
+SelectionText utf8SelectionText(QByteArray bytes);
 
 }  // namespace vantorel::ui

@@ -1,7 +1,5 @@
 #include "ui/desktop/x11_selection_text.h"
 
-#include <QtCore/QStringDecoder>
-
 namespace vantorel::ui {
 
 namespace {
@@ -40,18 +38,14 @@ SelectionText readX11Text(X11TextType type, int format, QByteArray bytes) {
     if (format != 8) {
         return notText();
     }
+    if (type == X11TextType::Utf8String) {
+        return utf8SelectionText(bytes);
+    }
     if (bytes.endsWith('\0')) {
         bytes.chop(1);
     }
     switch (type) {
-    case X11TextType::Utf8String: {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QString text = utf8(bytes);
-        if (utf8.hasError()) {
-            return notText();
-        }
-        return {.outcome = SelectionText::Outcome::Text, .text = text};
-    }
+    case X11TextType::Utf8String:
     case X11TextType::String:
     case X11TextType::Text: return {.outcome = SelectionText::Outcome::Text, .text = QString::fromLatin1(bytes)};
     case X11TextType::CompoundText: return readCompoundText(bytes);
