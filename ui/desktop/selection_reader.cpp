@@ -13,13 +13,16 @@ namespace vantorel::ui {
 
 namespace {
 
-// How long another program may take to hand over its text.
-constexpr int kPatienceMs = 2000;
+// How long another program may take to hand over its text: short of two
+// seconds by enough that the refusal is heard within two, on a busy machine too.
+constexpr int kPatienceMs = 1500;
 
 }  // namespace
 
 SelectionReader::SelectionReader(QObject* parent) : QObject(parent), patience_(new QTimer(this)) {
     patience_->setSingleShot(true);
+    // A coarse timer may fire a twentieth of its interval late.
+    patience_->setTimerType(Qt::PreciseTimer);
     patience_->setInterval(kPatienceMs);
     connect(patience_, &QTimer::timeout, this,
             [this] { answer({.outcome = SelectionText::Outcome::NoAnswer, .text = {}}); });

@@ -8,7 +8,8 @@
 // One read at a time, the one the user asked for last: a new read, or
 // withdraw(), ends the one under way quietly (its answer is Withdrawn), so an
 // answer meant for an earlier paste is never taken for a later one. A read
-// that has brought nothing within two seconds ends as NoAnswer.
+// that has brought nothing within 1.5 seconds ends as NoAnswer, so that the
+// refusal is heard within two.
 //
 // Where the text comes from, and what each window system allows:
 //   X11       the owner, asked over a connection of the reader's own
