@@ -90,7 +90,8 @@ std::int32_t parseWhole(std::string_view text);
 // x * 10,000 computed in double precision, rounded to the nearest count with
 // ties to even; nothing for NaN, infinities and anything outside the count
 // range. toFixed4 throws RangeError instead.
-//   0.00015 -> 0.0002 (1.5 counts, a tie, goes to 2)    -0.00005 -> 0
+//   0.00025 -> 0.0002 (2.5 counts, a tie, goes to 2)    -0.00005 -> 0
+//   0.00015 -> 0.0001 (the double product is 1.4999999999999998 counts)
 std::optional<Fixed4> checkedFixed4(double x);
 Fixed4 toFixed4(double x);
 

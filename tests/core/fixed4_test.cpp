@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <variant>
 
 namespace vantorel {
 namespace {
@@ -13,20 +14,20 @@ namespace {
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 
-// A row's expected count; nullopt means RangeError.
+// What a reading should give: a count, or the reason there is none.
+using Expected = std::variant<std::int64_t, NumberFault>;
+constexpr NumberFault kNoNumber = NumberFault::NotANumber;
+constexpr NumberFault kOutOfRange = NumberFault::OutOfRange;
+
 template <typename T>
-std::optional<T> attempt(auto&& f) {
-    try {
-        return f();
-    } catch (const RangeError&) {
-        return std::nullopt;
-    }
+Expected answerOf(const NumberReading<T>& reading, auto count) {
+    return reading ? Expected(std::int64_t(count(*reading))) : Expected(reading.fault());
 }
 
-TEST(ParseFixed4, RoundsTheExactDecimalHalfToEven) {
+TEST(ReadFixed4, RoundsTheExactDecimalHalfToEvenOrSaysWhyNot) {
     struct Row {
         std::string text;
-        std::optional<std::int64_t> count;
+        Expected count;
     };
     const Row rows[] = {
         {"100,000,000,000", 1'000'000'000'000'000},
@@ -44,37 +45,41 @@ TEST(ParseFixed4, RoundsTheExactDecimalHalfToEven) {
         {"000000000000000000000000001.5", 15'000},
         {"922337203685477.5807", kMax},
         {"922337203685477.58065", kMax - 1},  // tie, 6 is even
-        {"922337203685477.58075", std::nullopt},
-        {"922337203685478", std::nullopt},
-        {"99999999999999999999999999999999", std::nullopt},
-        {"", std::nullopt},
-        {".", std::nullopt},
-        {",", std::nullopt},
-        {"1.2.3", std::nullopt},
-        {"1.2,3", std::nullopt},  // a comma after the point is no grouping mark
-        {" 1", std::nullopt},
-        {"-1", std::nullopt},
-        {"+1", std::nullopt},
-        {"1e3", std::nullopt},
-        {"\xef\xbc\x91", std::nullopt},  // full-width 1
+        {"922337203685477.58075", kOutOfRange},
+        {"922337203685478", kOutOfRange},
+        {"99999999999999999999999999999999", kOutOfRange},
+        {"", kNoNumber},
+        {".", kNoNumber},
+        {",", kNoNumber},
+        {"1.2.3", kNoNumber},
+        {"1.2,3", kNoNumber},  // a comma after the point is no grouping mark
+        {" 1", kNoNumber},
+        {"-1", kNoNumber},
+        {"+1", kNoNumber},
+        {"1e3", kNoNumber},
+        {"\xef\xbc\x91", kNoNumber},  // full-width 1
     };
     for (const auto& row : rows) {
-        const auto got = attempt<std::int64_t>([&] { return parseFixed4(row.text).count(); });
-        EXPECT_EQ(got, row.count) << '"' << row.text << '"';
+        EXPECT_EQ(answerOf(readFixed4(row.text), [](Fixed4 v) { return v.count(); }), row.count)
+            << '"' << row.text << '"';
     }
 }
 
-TEST(ParseFixed4, AcceptsPastesOfAnyLength) {
+// The throwing forms, for callers that have ruled both faults out.
+TEST(ParseFixed4, AcceptsPastesOfAnyLengthAndThrowsWhereThereIsNoValue) {
     const std::string zeros(1'000'000, '0');
     EXPECT_EQ(parseFixed4(zeros + "7." + zeros + "1").count(), 70'000);
     EXPECT_EQ(parseFixed4("0.00005" + zeros + "1").count(), 1);
     EXPECT_THROW(parseFixed4("1" + zeros), RangeError);
+    EXPECT_THROW(parseFixed4("1.2.3"), RangeError);
+    EXPECT_THROW(parseWhole("2147483648"), RangeError);
+    EXPECT_THROW(toFixed4(1e300), RangeError);
 }
 
-TEST(ParseWhole, RoundsToAWholeNumberWithinThirtyTwoBits) {
+TEST(ReadWhole, RoundsToAWholeNumberWithinThirtyTwoBitsOrSaysWhyNot) {
     struct Row {
         std::string text;
-        std::optional<std::int32_t> value;
+        Expected value;
     };
     const Row rows[] = {
         {"2.5", 2},
@@ -85,18 +90,18 @@ TEST(ParseWhole, RoundsToAWholeNumberWithinThirtyTwoBits) {
         {"07", 7},
         {"2147483647", 2147483647},
         {"2147483647.4999", 2147483647},
-        {"2147483647.5", std::nullopt},  // rounds to 2^31
-        {"2147483648", std::nullopt},
-        {"1.2.3", std::nullopt},
-        {"", std::nullopt},
+        {"2147483647.5", kOutOfRange},  // rounds to 2^31
+        {"2147483648", kOutOfRange},
+        {"1.2.3", kNoNumber},
+        {"", kNoNumber},
     };
     for (const auto& row : rows) {
-        const auto got = attempt<std::int32_t>([&] { return parseWhole(row.text); });
-        EXPECT_EQ(got, row.value) << '"' << row.text << '"';
+        EXPECT_EQ(answerOf(readWhole(row.text), [](std::int32_t v) { return v; }), row.value)
+            << '"' << row.text << '"';
     }
 }
 
-TEST(ToFixed4, RoundsTheDoubleProductTiesToEven) {
+TEST(CheckedFixed4, RoundsTheDoubleProductTiesToEvenOrGivesNothing) {
     struct Row {
         const char* name;
         double x;
@@ -118,8 +123,8 @@ TEST(ToFixed4, RoundsTheDoubleProductTiesToEven) {
         {"minus infinity", -std::numeric_limits<double>::infinity(), std::nullopt},
     };
     for (const auto& row : rows) {
-        const auto got = attempt<std::int64_t>([&] { return toFixed4(row.x).count(); });
-        EXPECT_EQ(got, row.count) << row.name;
+        const std::optional<Fixed4> got = checkedFixed4(row.x);
+        EXPECT_EQ(got ? std::optional(got->count()) : std::nullopt, row.count) << row.name;
     }
 }
 

@@ -2,7 +2,8 @@
 
 // Every sentence the main window says to a screen reader: refusals, results,
 // Clear and Copy, each built from the captions in the table of fields and
-// results.
+// results. A grey result box describes itself (result_box.cpp), below this
+// folder.
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>
