@@ -30,9 +30,6 @@ constexpr std::uint32_t kLargestTextBytes = 64 * 1024;
 constexpr std::array<const char*, 4> kForms = {"UTF8_STRING", "STRING", "TEXT", "COMPOUND_TEXT"};
 
 xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    if (std::string_view(name) == "STRING") {
-        return XCB_ATOM_STRING;
-    }
     const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);

@@ -212,11 +212,12 @@ void EntryField::takePaste(const SelectionText& got) {
     releaseHeldInput();
 }
 
-// Everything that edits the field or moves its caret; not a chord, which is
-// the window's command, nor Enter or Escape, which the field hands on.
+// Everything that edits the field or moves its caret (Ctrl+Backspace and
+// Ctrl+arrows included); not a chord with a letter, which is the window's
+// command, nor Enter or Escape, which the field hands on.
 bool EntryField::waitsForPaste(const QKeyEvent& event) const {
-    const bool chord = !event.text().isEmpty() &&
-                       (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier));
+    const bool chord = (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) &&
+                       !event.text().isEmpty() && event.text().front().isPrint();
     const int key = event.key();
     return !chord && key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape;
 }
