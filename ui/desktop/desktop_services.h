@@ -30,9 +30,11 @@ public:
     virtual void endProgram() = 0;
 };
 
-// The real desktop: the X server's bell (the desktop's bell settings apply),
-// or the sound theme's "bell" where the platform has none (Wayland); the
-// stays-on-top hint; the desktop's default browser, through xdg-open.
+// The real desktop. On Linux: the X server's bell (the desktop's bell
+// settings apply), or the sound theme's "bell" where the platform has none
+// (Wayland), and the desktop's default browser through xdg-open. On Windows:
+// the default sound and the shell's browser. Everywhere the window system's
+// own keeping on top.
 class SystemDesktopServices final : public DesktopServices {
 public:
     SystemDesktopServices();

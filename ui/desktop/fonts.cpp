@@ -22,9 +22,14 @@ constexpr char kDesignFaceLatin[] = "MS PGothic";
 // among the design face's substitutes, where designFont finds it. Qt 6.4 with
 // fontconfig 2.14; re-check on later versions with bench/startup.sh.
 void setUpFonts() {
-    // Proportional Gothic faces first, as the design's face is proportional.
-    QStringList gothic{QStringLiteral("IPAPGothic"), QStringLiteral("IPAexGothic"), QStringLiteral("VL PGothic"),
-                       QStringLiteral("Noto Sans CJK JP"), QStringLiteral("IPAGothic"), QStringLiteral("TakaoPGothic")};
+    // Proportional Gothic faces first, as the design's face is proportional;
+    // then Debian's, then the Japanese interface faces of a Windows that
+    // lacks the design's face (one without the Japanese supplement).
+    QStringList gothic{QStringLiteral("IPAPGothic"),   QStringLiteral("IPAexGothic"),
+                       QStringLiteral("VL PGothic"),   QStringLiteral("Noto Sans CJK JP"),
+                       QStringLiteral("IPAGothic"),    QStringLiteral("TakaoPGothic"),
+                       QStringLiteral("Yu Gothic UI"), QStringLiteral("Meiryo UI"),
+                       QStringLiteral("MS UI Gothic")};
     const QStringList installed = QFontDatabase::families();
     const QString designFace = QString::fromUtf8(kDesignFace);
     if (installed.contains(designFace)) {

@@ -8,9 +8,10 @@ class QWidget;
 
 namespace vantorel::ui {
 
-// Registers the Japanese Gothic faces Debian ships as stand-ins for the
-// design's face, which Linux seldom has, the first installed one first.
-// Called once, by setUpApplication.
+// Registers the Japanese Gothic faces Debian ships, and Windows' Japanese
+// interface faces, as stand-ins for the design's face, which Linux seldom has
+// (and a Windows without its Japanese fonts lacks), the first installed one
+// first. Called once, by setUpApplication.
 void setUpFonts();
 
 // "ＭＳ Ｐゴシック" at the given size; where the system lacks it, the first
