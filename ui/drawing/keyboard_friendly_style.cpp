@@ -13,6 +13,8 @@ namespace {
 
 class KeyboardFriendlyStyle : public QProxyStyle {
 public:
+    using QProxyStyle::QProxyStyle;
+
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override {
         // A menu bar makes the arrow for its overflow button as it is built,
         // and Qt reads that file by asking every image format plugin, loading
@@ -84,9 +86,15 @@ private:
 }  // namespace
 
 void installKeyboardFriendlyStyle() {
-    if (dynamic_cast<KeyboardFriendlyStyle*>(QApplication::style()) == nullptr) {
-        QApplication::setStyle(new KeyboardFriendlyStyle);
+    if (dynamic_cast<KeyboardFriendlyStyle*>(QApplication::style()) != nullptr) {
+        return;
     }
+    // Windows' native styles draw buttons and fields in the system's own
+    // colours, whatever the palette says: the design's cream buttons would be
+    // white. Fusion, the default elsewhere, draws them in the palette's.
+    const QString desktopStyle = QApplication::style()->name();
+    const bool native = desktopStyle == QLatin1String("windowsvista") || desktopStyle == QLatin1String("windows");
+    QApplication::setStyle(native ? new KeyboardFriendlyStyle(QStringLiteral("fusion")) : new KeyboardFriendlyStyle);
 }
 
 }  // namespace vantorel::ui
