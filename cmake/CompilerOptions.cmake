@@ -10,6 +10,11 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|i.86")
   target_compile_options(vantorel_options INTERFACE -mfpmath=sse -msse2)
 endif()
 
+if(WIN32)
+  # MinGW's C++ and thread runtimes linked in: each .exe runs on its own.
+  add_link_options(-static)
+endif()
+
 if(VANTOREL_SANITIZE)
   set(_sanitize -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_compile_options(${_sanitize})

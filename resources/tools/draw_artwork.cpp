@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <utility>
 
 #include "ui/drawing/colours.h"
 #include "ui/drawing/program_icon.h"
@@ -97,6 +98,34 @@ void paintHand(QPainter& p) {
     p.drawLine(QPointF(21, 17.5), QPointF(21, 21));
 }
 
+// The Windows .exe's icon: the icon's PNG files, each whole, behind an ICO
+// directory (6 bytes, then 16 an entry; a width or height of 256 is written 0).
+bool saveIco(const QString& dir, const QList<std::pair<int, QString>>& sizes, const QString& path) {
+    QByteArray images;
+    QByteArray directory;
+    const auto put16 = [&](int v) { directory.append(char(v & 0xff)).append(char(v >> 8 & 0xff)); };
+    const auto put32 = [&](qsizetype v) { put16(int(v & 0xffff)); put16(int(v >> 16 & 0xffff)); };
+    put16(0);
+    put16(1);
+    put16(int(sizes.size()));
+    const qsizetype start = 6 + 16 * sizes.size();
+    for (const auto& [pixels, file] : sizes) {
+        QFile png(dir + file);
+        if (!png.open(QIODevice::ReadOnly)) {
+            return false;
+        }
+        const QByteArray bytes = png.readAll();
+        directory.append(char(pixels % 256)).append(char(pixels % 256)).append('\0').append('\0');
+        put16(1);
+        put16(32);
+        put32(bytes.size());
+        put32(start + images.size());
+        images += bytes;
+    }
+    QFile ico(path);
+    return ico.open(QIODevice::WriteOnly) && ico.write(directory + images) == directory.size() + images.size();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,5 +152,9 @@ int main(int argc, char** argv) {
     for (int pixels : {16, 24, 48, 128, 256}) {
         ok &= save(vantorel::ui::drawProgramIcon(pixels), dir + QStringLiteral("icon-%1.png").arg(pixels));
     }
+    ok &= saveIco(dir,
+                  {{16, "icon-16.png"}, {24, "icon-24.png"}, {32, "icon.png"}, {48, "icon-48.png"},
+                   {64, "icon@2x.png"}, {128, "icon-128.png"}, {256, "icon-256.png"}},
+                  dir + "icon.ico");
     return ok ? 0 : 1;
 }

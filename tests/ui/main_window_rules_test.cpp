@@ -113,7 +113,7 @@ void MainWindowRulesTest::copySaysWhatWasComputedFromWhat() {
     QFETCH(QString, currency);
     QFETCH(QStringList, values);
     QFETCH(QString, copied);
-    QCOMPARE(vantorel::ui::copiedResults(workedExample(qPrintable(currency)), values), copied);
+    QCOMPARE(vantorel::ui::copiedResults(workedExample(qUtf8Printable(currency)), values), copied);
 }
 
 // No QApplication, no display: the rules need neither.

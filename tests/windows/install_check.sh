@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# install_check.sh SETUP.EXE: the installer as a user meets it, in the Wine
+# prefix wine_session.sh made, on a display with a window manager: installed
+# silently for the current user, the program started from where it was
+# installed and given the worked example with the keyboard alone, its results
+# copied with Ctrl+C and compared; then uninstalled silently, leaving nothing.
+set -euo pipefail
+setup=$1
+failed=0
+fail() { echo "FAIL: $*" >&2; failed=1; }
+unix_path() { winepath -u "$(wine cmd /c "echo $1" 2>/dev/null | tr -d '\r')" 2>/dev/null; }
+
+wine "$setup" /S
+wineserver --wait
+installed=$(unix_path '%LOCALAPPDATA%')/Programs/Vantorel
+shortcut="$(unix_path '%APPDATA%')/Microsoft/Windows/Start Menu/Programs/Vantorel.lnk"
+key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vantorel'
+for file in bin/vantorel.exe share/vantorel/vantorel.html share/vantorel/docs/screenshot.png uninstall.exe; do
+  [ -e "$installed/$file" ] || fail "not installed: $file"
+done
+[ -e "$shortcut" ] || fail "no Start menu entry"
+wine reg query "$key" /v UninstallString >/dev/null 2>&1 || fail "not listed among the installed programs"
+
+openbox >/dev/null 2>&1 &
+window_manager=$!
+wine "$installed/bin/vantorel.exe" >/dev/null 2>&1 &
+program=$!
+window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Vantorel$' | head -n 1) || true
+if [ -z "$window" ]; then
+  fail "the installed program showed no window"
+else
+  xdotool windowactivate --sync "$window"
+  # The focus starts on 消去; Tab goes through the six fields, 終了 and 実行.
+  xdotool key --delay 50 Tab
+  for value in 1000000 1 "" 5 120 110; do
+    [ -n "$value" ] && xdotool type --delay 50 "$value"
+    xdotool key --delay 50 Tab
+  done
+  xdotool key --delay 50 Tab space ctrl+c
+  expected=$'外貨に転換 開始時\t8,333\tドル\n外貨に転換 終了時\t8,750\tドル\n円に転換\t962,500\t円\n運用差益\t-37,500\t円\n実質利回り\t-3.75\t％'
+  copied=
+  for _ in $(seq 50); do
+    copied=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' | tail -n 5) || true
+    [ "$copied" = "$expected" ] && break
+    sleep 0.2
+  done
+  [ "$copied" = "$expected" ] || fail "the results copied were not the worked example's: $copied"
+  [ -n "${VANTOREL_SCREENSHOT:-}" ] && xwd -root -silent >"$VANTOREL_SCREENSHOT"
+fi
+kill "$program" 2>/dev/null || true
+wineserver --kill 2>/dev/null || true
+kill "$window_manager" 2>/dev/null || true
+
+# The uninstaller runs a copy of itself from the temporary folder.
+wine "$installed/uninstall.exe" /S
+wineserver --wait
+[ ! -e "$installed" ] || fail "left behind: $(find "$installed" | head -n 5)"
+[ ! -e "$shortcut" ] || fail "the Start menu entry was left"
+wine reg query "$key" >/dev/null 2>&1 && fail "still listed among the installed programs"
+exit $failed
