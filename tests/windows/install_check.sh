@@ -25,7 +25,10 @@ openbox >/dev/null 2>&1 &
 window_manager=$!
 wine "$installed/bin/vantorel.exe" >/dev/null 2>&1 &
 program=$!
-window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Vantorel$' | head -n 1) || true
+# xdotool's search fails when a window it walks goes away meanwhile (Wine
+# makes and drops helper windows as it starts): it is asked again.
+window=$(timeout 120 bash -c "until xdotool search --sync --onlyvisible --name '^Vantorel\$' 2>/dev/null; do :; done" \
+  | head -n 1) || true
 if [ -z "$window" ]; then
   fail "the installed program showed no window"
 else
@@ -38,13 +41,13 @@ else
   done
   xdotool key --delay 50 Tab space ctrl+c
   expected=$'外貨に転換 開始時\t8,333\tドル\n外貨に転換 終了時\t8,750\tドル\n円に転換\t962,500\t円\n運用差益\t-37,500\t円\n実質利回り\t-3.75\t％'
-  copied=
-  for _ in $(seq 50); do
-    copied=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' | tail -n 5) || true
-    [ "$copied" = "$expected" ] && break
-    sleep 0.2
-  done
-  [ "$copied" = "$expected" ] || fail "the results copied were not the worked example's: $copied"
+  # Wine hands the Windows clipboard to X once the program has set it; each
+  # read asks the clipboard's owner and waits for its answer.
+  copied() { xclip -o -selection clipboard 2>/dev/null | tr -d '\r' | tail -n 5; }
+  export -f copied
+  if ! EXPECTED=$expected timeout 20 bash -c 'until [ "$(copied)" = "$EXPECTED" ]; do :; done'; then
+    fail "the results copied were not the worked example's: $(copied)"
+  fi
   [ -n "${VANTOREL_SCREENSHOT:-}" ] && xwd -root -silent >"$VANTOREL_SCREENSHOT"
 fi
 kill "$program" 2>/dev/null || true
