@@ -3,7 +3,6 @@
 #include <QtTest/QtTest>
 
 #include "ui/drawing/colours.h"
-#include "ui/drawing/flash.h"
 #include "manual_clock.h"
 #include "ui/windows/version_window.h"
 #include "window_driver.h"
@@ -177,9 +176,8 @@ void MainWindowCommandsTest::menuItemDisablesTheWindowAndOpensTheVersionWindow()
 // A quarter of a second each, at most three flashes a second, on the window's
 // own clock, driven here.
 void MainWindowCommandsTest::flashesAreAtMostThreeASecond() {
-    WindowDriver ui;
     ManualClock clock;
-    clock.drive(*ui.window.findChild<vantorel::ui::RefusalFlash*>());
+    WindowDriver ui(&clock);
     const auto rings = [&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return ui.window.findChildren<QWidget*>(QStringLiteral("refusalFlash")).size();

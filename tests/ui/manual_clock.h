@@ -1,8 +1,7 @@
 #pragma once
 
-// A clock for the refusal flash that moves only when a test moves it: the
-// ring stays on screen until the test lets the time pass, however slowly the
-// machine draws.
+// A clock that moves only when a test moves it: a refusal's ring stays on
+// screen until the test lets the time pass, however slowly the machine draws.
 
 #include <QtCore/QPointer>
 
@@ -10,18 +9,14 @@
 #include <utility>
 #include <vector>
 
-#include "ui/drawing/flash.h"
 
 namespace vantorel::ui::testing {
 
 class ManualClock {
 public:
-    // `flash` from now on reads this clock and waits on it.
-    void drive(RefusalFlash& flash) {
-        flash.setClock([this] { return now_; },
-                       [this](int ms, QObject* context, std::function<void()> then) {
-                           waiting_.push_back({now_ + ms, context, std::move(then)});
-                       });
+    qint64 now() const { return now_; }
+    void after(int ms, QObject* context, std::function<void()> then) {
+        waiting_.push_back({now_ + ms, context, std::move(then)});
     }
 
     // Moves the clock on and runs whatever has come due, in order.

@@ -9,7 +9,6 @@
 #include <QtWidgets/QMenuBar>
 
 #include "ui/drawing/contrast.h"
-#include "ui/drawing/flash.h"
 #include "ui/windows/version_window.h"
 #include "ui/fields/result_box.h"
 #include "manual_clock.h"
@@ -277,14 +276,13 @@ void RenderTest::longestResultsShowWhole() {
 }
 
 void RenderTest::aRefusedRunFlashesTheFieldOnce() {
-    WindowDriver ui;
+    // The ring stays until this clock lets a quarter of a second pass.
+    ManualClock clock;
+    WindowDriver ui(&clock);
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
     const QRect field = deviceRect(ui.element("txtMoney")).toRect();
     auto* execute = ui.element<QPushButton>("Command1");
     execute->setFocus(Qt::TabFocusReason);
-    // The ring stays until this clock lets a quarter of a second pass.
-    ManualClock clock;
-    clock.drive(*ui.window.findChild<vantorel::ui::RefusalFlash*>());
     // The field and what lies round it, as the flash may touch them.
     const QRect around = field.adjusted(-4, -4, 4, 4);
     const QImage before = settled(&ui.window).copy(around);

@@ -10,6 +10,7 @@
 
 using vantorel::ui::sendLoneAlt;
 using vantorel::ui::VersionWindow;
+using vantorel::ui::testing::ManualClock;
 using vantorel::ui::testing::WindowDriver;
 
 class VersionWindowTest : public QObject {
@@ -203,14 +204,29 @@ void VersionWindowTest::theLinkLeadsToThePageInstalledWithTheProgram() {
     QVERIFY(link->fontMetrics().horizontalAdvance(link->text()) <= link->contentsRect().width());
 }
 
+// The beep and a ring round the link for a quarter of a second, on the
+// window's clock: at most three a second, as in the main window.
 void VersionWindowTest::aFailedOpeningIsSeenAndHeard() {
-    WindowDriver ui;
+    ManualClock clock;
+    WindowDriver ui(&clock);
     ui.services.browserAvailable = false;
     VersionWindow* form = open(ui);
     auto* link = form->findChild<QLabel*>("Label1");
+    const auto rings = [link] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return link->findChildren<QWidget*>("refusalFlash").size();
+    };
     QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(ui.services.beeps, 1);
-    QVERIFY(link->findChild<QWidget*>("refusalFlash") != nullptr);
+    QCOMPARE(rings(), 1);
+    clock.advance(250);
+    QCOMPARE(rings(), 0);
+    QTest::mouseClick(link, Qt::LeftButton);  // a third of a second after the first
+    QCOMPARE(ui.services.beeps, 2);
+    QCOMPARE(rings(), 0);
+    clock.advance(84);
+    QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(rings(), 1);
     QVERIFY(form->isVisible());
 }
 

@@ -20,7 +20,8 @@ namespace vantorel::ui::testing {
 
 class WindowDriver {
 public:
-    WindowDriver() : window(services) {
+    // The window keeps the real time, or `clock`'s where given.
+    explicit WindowDriver(ManualClock* clock = nullptr) : services(clock), window(services) {
         window.show();
         if (!activate(window)) {
             qFatal("the main window did not become active");

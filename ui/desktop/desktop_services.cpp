@@ -4,7 +4,11 @@
 #include "ui/desktop/desktop_services.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
+
+#include <chrono>
+#include <utility>
 
 namespace vantorel::ui {
 
@@ -22,6 +26,15 @@ void SystemDesktopServices::keepAboveOthers(QWidget& window) {
 void SystemDesktopServices::endProgram() {
     // Leaves the event loop without closing any window; main returns.
     QCoreApplication::exit(0);
+}
+
+qint64 SystemDesktopServices::now() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void SystemDesktopServices::after(int ms, QObject* context, std::function<void()> then) {
+    QTimer::singleShot(ms, context, std::move(then));
 }
 
 }  // namespace vantorel::ui

@@ -1,14 +1,16 @@
 #pragma once
 
 // What the windows need from the desktop beyond drawing: the beep, keeping a
-// window above all others, and opening a web page. Behind one interface so
-// that the tests can record these calls instead of making them.
+// window above all others, opening a web page, and the time. Behind one
+// interface so that the tests can record these calls instead of making them,
+// and move the time on themselves.
 
 #include <QtCore/QUrl>
 
 #include <functional>
 #include <memory>
 
+class QObject;
 class QWidget;
 
 namespace vantorel::ui {
@@ -28,6 +30,12 @@ public:
     // Ends the whole program at once: no further events run and no window is
     // asked whether it may close.
     virtual void endProgram() = 0;
+    // Milliseconds on a clock that never goes back, for what a window times
+    // itself (a refusal's flash).
+    virtual qint64 now() = 0;
+    // Runs `then` once `ms` milliseconds have passed on that clock, unless
+    // `context` is gone by then.
+    virtual void after(int ms, QObject* context, std::function<void()> then) = 0;
 };
 
 // The real desktop. On Linux: the X server's bell (the desktop's bell
@@ -46,6 +54,8 @@ public:
     void keepAboveOthers(QWidget& window) override;
     void openWebPage(const QUrl& url, std::function<void()> failed) override;
     void endProgram() override;
+    qint64 now() override;
+    void after(int ms, QObject* context, std::function<void()> then) override;
 
 private:
     struct SoundTheme;

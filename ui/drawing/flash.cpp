@@ -1,6 +1,5 @@
 #include "ui/drawing/flash.h"
 
-#include <QtCore/QTimer>
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 
@@ -36,19 +35,9 @@ protected:
 
 }  // namespace
 
-RefusalFlash::RefusalFlash(QObject* parent) : QObject(parent) {
+RefusalFlash::RefusalFlash(QObject* parent, Clock clock, Timer timer)
+    : QObject(parent), clock_(std::move(clock)), timer_(std::move(timer)) {
     setObjectName(QStringLiteral("refusalFlasher"));
-    sinceCreated_.start();
-    setClock([this] { return sinceCreated_.elapsed(); },
-             [](int ms, QObject* context, std::function<void()> then) {
-                 QTimer::singleShot(ms, context, std::move(then));
-             });
-}
-
-void RefusalFlash::setClock(Clock clock, Timer timer) {
-    clock_ = std::move(clock);
-    timer_ = std::move(timer);
-    lastFlash_.reset();
 }
 
 void RefusalFlash::flash(QWidget& target) {

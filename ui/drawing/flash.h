@@ -5,7 +5,6 @@
 // window, where no one field did), for a quarter of a second, then gone
 // without a trace. At most three a second, whatever asks for them.
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QObject>
 
 #include <functional>
@@ -24,16 +23,13 @@ public:
     // `context` is gone by then.
     using Timer = std::function<void(int ms, QObject* context, std::function<void()> then)>;
 
-    explicit RefusalFlash(QObject* parent);
+    // `clock` measures the rate and `timer` takes each ring away: the
+    // window's, as it is given them from outside.
+    RefusalFlash(QObject* parent, Clock clock, Timer timer);
 
     void flash(QWidget& target);
 
-    // The clock the rate is measured on and the timer that takes each ring
-    // away; a test drives its own.
-    void setClock(Clock clock, Timer timer);
-
 private:
-    QElapsedTimer sinceCreated_;
     Clock clock_;
     Timer timer_;
     std::optional<qint64> lastFlash_;

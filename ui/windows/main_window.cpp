@@ -37,7 +37,11 @@ QString fromCore(const std::string& text) { return QString::fromStdString(text);
 
 MainWindow::MainWindow(DesktopServices& services) : services_(services), controls_(layOutMainWindow(*this)) {
     installMenuBarKeys(*this);
-    flash_ = new RefusalFlash(this);
+    flash_ = new RefusalFlash(
+        this, [&services = services_] { return services.now(); },
+        [&services = services_](int ms, QObject* context, std::function<void()> then) {
+            services.after(ms, context, std::move(then));
+        });
     connectHandlers();
     selectFirstCurrency();
 }

@@ -107,7 +107,11 @@ VersionWindow::VersionWindow(DesktopServices& services, QWidget* parent)
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     announcer_ = new Announcer(background);
-    flash_ = new RefusalFlash(this);
+    flash_ = new RefusalFlash(
+        this, [&services = services_] { return services.now(); },
+        [&services = services_](int ms, QObject* context, std::function<void()> then) {
+            services.after(ms, context, std::move(then));
+        });
 
     okButton_->setFocus(Qt::TabFocusReason);
     keepAboveOthers();
