@@ -41,10 +41,6 @@ void ResultBox::setResult(const QString& text) {
     takeFont(*this, fitted);
 }
 
-QString ResultBox::value() const {
-    return text().isEmpty() ? QStringLiteral("0") : text();
-}
-
 void ResultBox::setCurrent(bool current) {
     setTextColour(current ? colour::kBlack : colour::kStaleGrey);
     setAccessibleDescription(current ? QString() : QStringLiteral("変更前の入力による計算結果"));

@@ -16,9 +16,6 @@ public:
     // Shows `text` whole: in a smaller size of the same face when it would
     // not fit at the design's size. Any selection ends.
     void setResult(const QString& text);
-    // The result as it is read and copied: its text, or 0 where the amount
-    // rounds to nothing and the box shows nothing.
-    QString value() const;
     // Whether the text answers the inputs on screen: a result kept from
     // other inputs is drawn in grey, still readable, and says so to
     // assistive technology.

@@ -35,7 +35,7 @@ int clearBeeps(bool fieldsEmpty, const QStringList& results);
 // What a copy says was computed from what: the currency and the inputs of
 // `run` (not what the fields hold since), then one line a result, caption,
 // value and unit apart by tabs, as a spreadsheet takes them. `values` holds
-// each result as read (see ResultBox::value).
+// each result as read (0 where the box shows nothing).
 QString copiedResults(const SimulationInput& run, const QStringList& values);
 
 }  // namespace vantorel::ui

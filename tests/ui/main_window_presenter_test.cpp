@@ -1,0 +1,179 @@
+// What the main window shows and what each act makes it do, without a window:
+// a sequence of acts, then what the last one answered and what is on show.
+
+#include <QtTest/QtTest>
+
+#include "ui/windows/main_window_presenter.h"
+
+using vantorel::ui::EntryRefusal;
+using vantorel::ui::FlashAt;
+using vantorel::ui::MainWindowPresenter;
+using vantorel::ui::Response;
+
+Q_DECLARE_METATYPE(EntryRefusal)
+
+namespace {
+
+// Fields in the table's order.
+constexpr std::size_t kPrincipal = 0, kYears = 1, kDays = 2, kRate = 3, kStartRate = 4, kEndRate = 5;
+
+const QStringList kWorkedExample{"8,333", "8,750", "962,500", "-37,500", "-3.75"};
+const QString kWorkedExampleSpeech = QStringLiteral(
+    "外貨に転換 開始時 8,333 ドル、終了時 8,750 ドル、円に転換 962,500 円、運用差益 マイナス 37,500 円、"
+    "実質利回り マイナス 3.75 ％");
+
+// Acts apart by ";": "<field>=<text>" (the field's index), "currency=<entry>",
+// "execute", "clear", "copy". Answers the last act.
+Response act(MainWindowPresenter& presenter, const QString& acts) {
+    Response last;
+    for (const QString& step : acts.split(u';', Qt::SkipEmptyParts)) {
+        if (step == u"execute") {
+            last = presenter.execute();
+        } else if (step == u"clear") {
+            last = presenter.clear();
+            for (std::size_t i = 0; i < vantorel::ui::kEntryFieldCount; ++i) {
+                presenter.fieldChanged(i, QString());  // as the window then empties its fields
+            }
+        } else if (step == u"copy") {
+            last = presenter.copy();
+        } else if (step.startsWith(u"currency=")) {
+            last = presenter.currencyChanged(step.mid(9));
+        } else {
+            const qsizetype at = step.indexOf(u'=');
+            last = presenter.fieldChanged(step.left(at).toUInt(), step.mid(at + 1));
+        }
+    }
+    return last;
+}
+
+QString typedWorkedExample() {
+    return QStringLiteral("%1=1,000,000;%2=1;%3=5;%4=120;%5=110").arg(kPrincipal).arg(kYears).arg(kRate).arg(kStartRate).arg(
+        kEndRate);
+}
+
+QString flashOf(const Response& response) {
+    switch (response.flash) {
+    case FlashAt::Nothing: return {};
+    case FlashAt::Window: return QStringLiteral("window");
+    case FlashAt::Field: return QStringLiteral("field %1").arg(response.flashedField);
+    }
+    return {};
+}
+
+}  // namespace
+
+class MainWindowPresenterTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachActAnswersWithWhatTheWindowDoes_data();
+    void eachActAnswersWithWhatTheWindowDoes();
+    void aRefusedEntryRingsOnlyWhereItChangesTheNumber_data();
+    void aRefusedEntryRingsOnlyWhereItChangesTheNumber();
+    void aCopyHoldsTheRunNotTheScreen();
+};
+
+void MainWindowPresenterTest::eachActAnswersWithWhatTheWindowDoes_data() {
+    QTest::addColumn<QString>("acts");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("flash");
+    QTest::addColumn<QStringList>("speech");
+    QTest::addColumn<QStringList>("results");  // the five boxes, then the unit
+    QTest::addColumn<bool>("answer");          // the results answer the screen
+    const QString example = typedWorkedExample();
+    const QStringList shown = kWorkedExample + QStringList{"ドル"};
+    const QStringList nothing{"", "", "", "", "", ""};
+    const QString stale = QStringLiteral("表示中の計算結果は、変更前の入力によるものです");
+
+    QTest::newRow("the worked example") << example + ";execute" << 0 << "" << QStringList{kWorkedExampleSpeech}
+                                        << shown << true;
+    QTest::newRow("nothing typed: the principal at fault")
+        << "execute" << 1 << "field 0" << QStringList{"当初元金が未入力です"} << nothing << true;
+    QTest::newRow("no period: no one field") << QStringLiteral("%1=5;execute").arg(kPrincipal) << 1 << "window"
+                                            << QStringList{"期間が未入力です（年数か日数）"} << nothing << true;
+    QTest::newRow("out of range with nothing shown: the unit alone")
+        << example + QStringLiteral(";%1=366;execute").arg(kDays) << 1 << "field 2"
+        << QStringList{"日数が範囲外です（最長365日）"} << QStringList{"", "", "", "", "", "ドル"} << true;
+    QTest::newRow("out of range beside results: they stay, greyed, said once")
+        << example + QStringLiteral(";execute;%1=999.01;execute").arg(kRate) << 1 << "field 3"
+        << QStringList{"年利率が範囲外です（最高999％）"} << shown << false;
+    QTest::newRow("a field edited: said stale once")
+        << example + QStringLiteral(";execute;%1=9").arg(kRate) << 0 << "" << QStringList{stale} << shown << false;
+    QTest::newRow("edited again: not said again")
+        << example + QStringLiteral(";execute;%1=9;%1=99").arg(kRate) << 0 << "" << QStringList{} << shown << false;
+    QTest::newRow("edited back, then away: said again")
+        << example + QStringLiteral(";execute;%1=9;%1=5;%1=8").arg(kRate) << 0 << "" << QStringList{stale} << shown
+        << false;
+    QTest::newRow("another unit") << example + ";execute;currency=韓国・ウォン" << 0 << "" << QStringList{stale}
+                                  << shown << false;
+    QTest::newRow("run again after an edit: current")
+        << example + QStringLiteral(";execute;%1=10;execute").arg(kRate) << 0 << ""
+        << QStringList{QStringLiteral("外貨に転換 開始時 8,333 ドル、終了時 9,167 ドル、円に転換 1,008,333 円、"
+                                      "運用差益 8,333 円、実質利回り 0.83 ％")}
+        << QStringList{"8,333", "9,167", "1,008,333", "8,333", "0.83", "ドル"} << true;
+    QTest::newRow("Clear with results") << example + ";execute;clear" << 0 << "" << QStringList{"消去しました"}
+                                        << nothing << true;
+    QTest::newRow("Clear with nothing anywhere: five beeps")
+        << "clear" << 5 << "window" << QStringList{"消去するものがありません"} << nothing << true;
+    QTest::newRow("Clear with only the unit: as with nothing")
+        << example + QStringLiteral(";%1=366;execute;0=;1=;2=;3=;4=;5=;clear").arg(kDays) << 5 << "window"
+        << QStringList{"消去するものがありません"} << nothing << true;
+    QTest::newRow("copy with nothing computed")
+        << "copy" << 0 << "" << QStringList{"コピーする計算結果がありません"} << nothing << true;
+}
+
+void MainWindowPresenterTest::eachActAnswersWithWhatTheWindowDoes() {
+    QFETCH(QString, acts);
+    QFETCH(int, beeps);
+    QFETCH(QString, flash);
+    QFETCH(QStringList, speech);
+    QFETCH(QStringList, results);
+    QFETCH(bool, answer);
+    MainWindowPresenter presenter;
+    const Response response = act(presenter, acts);
+    QCOMPARE(response.beeps, beeps);
+    QCOMPARE(flashOf(response), flash);
+    QCOMPARE(response.speech, speech);
+    QStringList shown(presenter.results().begin(), presenter.results().end());
+    shown << presenter.unit();
+    QCOMPARE(shown, results);
+    QCOMPARE(presenter.resultsAnswer(), answer);
+}
+
+void MainWindowPresenterTest::aRefusedEntryRingsOnlyWhereItChangesTheNumber_data() {
+    QTest::addColumn<EntryRefusal>("refusal");
+    QTest::addColumn<int>("beeps");
+    QTest::addColumn<QString>("speech");
+    QTest::newRow("a letter") << EntryRefusal::KeyNotAccepted << 0 << "年利率に入力できない文字です";
+    QTest::newRow("Ctrl+C in a field") << EntryRefusal::CopyKeyOff << 0
+                                       << "年利率ではCtrl+Cでコピーできません（メニューの「コピー」でコピーします）";
+    QTest::newRow("a digit too many") << EntryRefusal::KeyTooLong << 1 << "年利率はこれ以上入力できません";
+    QTest::newRow("a comma for the point") << EntryRefusal::CommaForPoint << 1
+                                           << "年利率の小数点は「.」です（「,」は入力できません）";
+    QTest::newRow("a paste that never came") << EntryRefusal::PasteNotReceived << 1
+                                             << "年利率に貼り付けられません（貼り付ける内容が届きません）";
+    QTest::newRow("an input method's commit") << EntryRefusal::CommitNotAccepted << 1 << "年利率に入力できない文字です";
+}
+
+void MainWindowPresenterTest::aRefusedEntryRingsOnlyWhereItChangesTheNumber() {
+    QFETCH(EntryRefusal, refusal);
+    QFETCH(int, beeps);
+    QFETCH(QString, speech);
+    const Response response = MainWindowPresenter().entryRefused(kRate, refusal);
+    QCOMPARE(response.beeps, beeps);
+    QCOMPARE(flashOf(response), QStringLiteral("field 3"));
+    QCOMPARE(response.speech, QStringList{speech});
+}
+
+// What was computed from what: the inputs of the run, not what the fields hold since.
+void MainWindowPresenterTest::aCopyHoldsTheRunNotTheScreen() {
+    MainWindowPresenter presenter;
+    const Response response = act(presenter, typedWorkedExample() + QStringLiteral(";execute;%1=9;copy").arg(kRate));
+    QCOMPARE(response.speech, QStringList{"計算結果をコピーしました"});
+    QVERIFY(response.copied);
+    QVERIFY(response.copied->contains(u"年利率\t5\t％\n"));
+    QVERIFY(response.copied->endsWith(u"運用差益\t-37,500\t円\n実質利回り\t-3.75\t％\n"));
+}
+
+// No QApplication, no display: the presenter needs neither.
+QTEST_APPLESS_MAIN(MainWindowPresenterTest)
+#include "main_window_presenter_test.moc"

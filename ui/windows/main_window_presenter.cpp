@@ -1,0 +1,153 @@
+#include "ui/windows/main_window_presenter.h"
+
+#include <algorithm>
+
+#include "ui/accessibility/speech.h"
+
+namespace vantorel::ui {
+
+namespace {
+
+// The core's texts are UTF-8 strings; the window's are QStrings.
+std::string toCore(const QString& text) { return text.toStdString(); }
+QString fromCore(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+MainWindowPresenter::MainWindowPresenter() {
+    onScreen_.currencyName = std::string(CurrencyUnitTable.front().currency);
+}
+
+Response MainWindowPresenter::fieldChanged(std::size_t field, const QString& text) {
+    onScreen_.*kEntryFields.at(field).input = toCore(text);
+    Response response;
+    compareWithScreen(response);
+    return response;
+}
+
+Response MainWindowPresenter::currencyChanged(const QString& name) {
+    onScreen_.currencyName = toCore(name);
+    Response response;
+    compareWithScreen(response);
+    return response;
+}
+
+Response MainWindowPresenter::currencyChosenByKeyboard() const {
+    Response response;
+    response.speech << fromCore(onScreen_.currencyName);
+    return response;
+}
+
+Response MainWindowPresenter::execute() {
+    const SimulationOutcome outcome = runSimulation(onScreen_);
+    Response response;
+    if (outcome.stage == SimulationStage::RejectedMissing) {
+        refuseRun(response, *outcome.stoppedBy);
+        return response;
+    }
+    // A refused run shows its unit only where no results are shown: beside
+    // results of another run it would put their numbers in the wrong currency.
+    if (outcome.unitLabel && (outcome.stage == SimulationStage::Completed || !shown_.run)) {
+        unit_ = fromCore(*outcome.unitLabel);
+        shown_.unitCurrency = onScreen_.currencyName;
+        response.unitRedrawn = true;
+    }
+    if (outcome.stage == SimulationStage::RejectedRange) {
+        compareWithScreen(response);
+        refuseRun(response, *outcome.stoppedBy);
+        return response;
+    }
+    shown_.run = onScreen_;
+    compareWithScreen(response);
+    for (std::size_t i = 0; i < kResults.size(); ++i) {
+        results_[i] = fromCore(outcome.*kResults[i].text);
+    }
+    response.resultsRedrawn = true;
+    QStringList units;
+    for (const ResultRow& row : kResults) {
+        const char* fixed = fixedUnit(row.unit);
+        units << (fixed != nullptr ? QString::fromUtf8(fixed) : unit_);
+    }
+    response.speech << resultsSpeech(values(), units);
+    return response;
+}
+
+Response MainWindowPresenter::clear() {
+    Response response;
+    const bool fieldsEmpty = std::all_of(kEntryFields.begin(), kEntryFields.end(),
+                                         [this](const EntryFieldRow& row) { return (onScreen_.*row.input).empty(); });
+    response.beeps = clearBeeps(fieldsEmpty, QStringList(results_.begin(), results_.end()));
+    if (response.beeps > 0) {
+        response.flash = FlashAt::Window;  // no one field is at fault
+    }
+    shown_ = {};
+    results_ = {};
+    unit_.clear();
+    response.resultsRedrawn = response.unitRedrawn = true;
+    compareWithScreen(response);
+    // Heard as it sounds: the five beeps of a window with nothing in it say
+    // there was nothing to clear, even where a refused run left a unit.
+    response.speech << clearSpeech(response.beeps == int(kResults.size()));
+    return response;
+}
+
+Response MainWindowPresenter::copy() const {
+    Response response;
+    if (shown_.run) {
+        response.copied = copiedResults(*shown_.run, values());
+    }
+    response.speech << copySpeech(shown_.run.has_value());
+    return response;
+}
+
+Response MainWindowPresenter::entryRefused(std::size_t field, EntryRefusal refusal) const {
+    Response response;
+    // A letter or sign typed, and Ctrl+C over a field's selection, flash the
+    // field without a beep: the key plainly did nothing, and the ear is spared
+    // a beep for each. A digit the full field could not hold, a point or comma
+    // that changed the number typed, and a paste or commit refused whole, beep
+    // as well, since a run would otherwise use a number the user did not type.
+    if (refusal != EntryRefusal::KeyNotAccepted && refusal != EntryRefusal::CopyKeyOff) {
+        response.beeps = 1;
+    }
+    response.flash = FlashAt::Field;
+    response.flashedField = field;
+    response.speech << entryRefusalSpeech(kEntryFields.at(field), refusal);
+    return response;
+}
+
+Response MainWindowPresenter::emptiedByDelete(std::size_t field) const {
+    Response response;
+    response.speech << emptiedSpeech(kEntryFields.at(field));
+    return response;
+}
+
+void MainWindowPresenter::compareWithScreen(Response& response) {
+    const bool stale = resultsAreStale(shown_, onScreen_);
+    if (stale && !stale_) {
+        response.speech << staleResultsSpeech();
+    }
+    stale_ = stale;
+}
+
+void MainWindowPresenter::refuseRun(Response& response, const SimulationStop& stop) const {
+    response.beeps = 1;
+    // The period as a whole, and a result too large to hold, are no one field.
+    if (const EntryFieldRow* row = entryFieldRow(stop.field)) {
+        response.flash = FlashAt::Field;
+        response.flashedField = std::size_t(row - kEntryFields.data());
+    } else {
+        response.flash = FlashAt::Window;
+    }
+    response.speech << refusalSpeech(stop);
+}
+
+QStringList MainWindowPresenter::values() const {
+    QStringList values;
+    for (const QString& result : results_) {
+        values << (result.isEmpty() ? QStringLiteral("0") : result);
+    }
+    return values;
+}
+
+}  // namespace vantorel::ui
