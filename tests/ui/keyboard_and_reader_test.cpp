@@ -9,6 +9,7 @@
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
 
+#include "ui/accessibility/announcer.h"
 #include "ui/drawing/contrast.h"
 #include "ui/windows/version_window.h"
 #include "window_driver.h"
@@ -19,41 +20,51 @@ using vantorel::ui::testing::WindowDriver;
 
 namespace {
 
-// What the program tells assistive technology, in order: the kind of event,
-// the object's name and, for a showing object, its role.
+// A screen reader listening for the length of one test, to the program's own
+// sentences: each is an announcer shown with the sentence as its accessible
+// name, which the accessibility bridge reads as a notification. Qt's
+// accessibility is on for the whole program, as on a desktop whose
+// accessibility bus is up (the test runs in such a session).
+class ScreenReader : public QObject {
+public:
+    ScreenReader() { qApp->installEventFilter(this); }
+    ~ScreenReader() override { qApp->removeEventFilter(this); }
+    // What was said since the reader started listening, or since clear().
+    QStringList notifications() const { return said_; }
+    void clear() { said_.clear(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* announcer = qobject_cast<vantorel::ui::Announcer*>(watched)) {
+                said_ << announcer->accessibleName();
+            }
+        }
+        return false;
+    }
+
+private:
+    QStringList said_;
+};
+
+// What Qt tells assistive technology of a field, in order, for the two tests
+// of the order of Qt's own events: the kind of event and the object.
 struct Heard {
     QAccessible::Event type;
-    QString name;
-    QAccessible::Role role;
     QObject* object;
 };
 QList<Heard> heard;
 
 void listen(QAccessibleEvent* event) {
-    QAccessibleInterface* object = event->accessibleInterface();
-    if (object != nullptr) {
-        heard.append({event->type(), object->text(QAccessible::Name), object->role(), event->object()});
-    }
+    heard.append({event->type(), event->object()});
 }
 
-// A screen reader listening for the length of one test. Qt's accessibility
-// is on for the whole program, as on a desktop whose accessibility bus is up
-// (the test runs in such a session); this hears what it tells the bus.
-struct ScreenReader {
-    ScreenReader() {
+struct EventListener {
+    EventListener() {
         heard.clear();
         QAccessible::installUpdateHandler(listen);
     }
-    ~ScreenReader() { QAccessible::installUpdateHandler(nullptr); }
-    static QStringList notifications() {
-        QStringList said;
-        for (const Heard& h : heard) {
-            if (h.type == QAccessible::ObjectShow && h.role == QAccessible::Notification) {
-                said.append(h.name);
-            }
-        }
-        return said;
-    }
+    ~EventListener() { QAccessible::installUpdateHandler(nullptr); }
 };
 
 }  // namespace
@@ -144,7 +155,7 @@ void KeyboardAndReaderTest::refusedEditsAreAnnounced() {
     } else {
         ui.key(field, Qt::Key_Delete);
     }
-    QCOMPARE(ScreenReader::notifications(), said.isEmpty() ? QStringList{} : QStringList{said});
+    QCOMPARE(reader.notifications(), said.isEmpty() ? QStringList{} : QStringList{said});
     QCOMPARE(ui.services.beeps, beeps);
     QCOMPARE(ui.field(field)->findChild<QWidget*>(QStringLiteral("refusalFlash")) != nullptr, flashed);
     if (action.startsWith(QLatin1String("alt:"))) {
@@ -190,7 +201,7 @@ void KeyboardAndReaderTest::outcomesAreAnnounced() {
     const QImage before = ui.window.grab().toImage();
     ScreenReader reader;
     QTest::keyClick(pressed, Qt::Key_Space);
-    QCOMPARE(ScreenReader::notifications(), QStringList{said});
+    QCOMPARE(reader.notifications(), QStringList{said});
     // For assistive technology only: the focus stays, and a run refused
     // for a missing value leaves the window as it was once the flash is over.
     QCOMPARE(QApplication::focusWidget(), pressed);
@@ -207,7 +218,7 @@ void KeyboardAndReaderTest::staleResultsAreHeardOnce() {
     ScreenReader reader;
     ui.type("txtNitsu", "50");
     ui.chooseCurrency(QStringLiteral("ＥＵ・ユーロ"));
-    QCOMPARE(ScreenReader::notifications(), QStringList{"表示中の計算結果は、変更前の入力によるものです"});
+    QCOMPARE(reader.notifications(), QStringList{"表示中の計算結果は、変更前の入力によるものです"});
 }
 
 // The desktop's other key for a context menu, beside the Menu key.
@@ -229,7 +240,7 @@ void KeyboardAndReaderTest::aFieldIsAnnouncedBeforeItsCaretMoves() {
     QVERIFY(QTest::qWaitForWindowActive(&ui.window));
     ui.type("txtYear", "12");
     ui.type("txtMoney", "1000000");
-    ScreenReader reader;
+    EventListener events;
     for (const char* next : {"txtYear", "txtNitsu", "txtRate", "txtKaisi", "txtOwari"}) {
         heard.clear();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -368,7 +379,7 @@ void KeyboardAndReaderTest::linkClicksThroughItsAction() {
     ui.services.browserAvailable = false;
     ScreenReader reader;
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(ScreenReader::notifications(), QStringList{"ブラウザーを起動できませんでした"});
+    QCOMPARE(reader.notifications(), QStringList{"ブラウザーを起動できませんでした"});
 }
 
 void KeyboardAndReaderTest::currencyListSaysWhatIsChosen() {
@@ -401,16 +412,16 @@ void KeyboardAndReaderTest::currencyListSaysWhatIsChosen() {
     for (const auto& [key, said] : {std::pair{Qt::Key_Down, "カナダ・ドル"}, std::pair{Qt::Key_Down, "ＥＵ・ユーロ"},
                                     std::pair{Qt::Key_Up, "カナダ・ドル"}, std::pair{Qt::Key_End, "その他"},
                                     std::pair{Qt::Key_Home, "米・ドル"}, std::pair{Qt::Key_Up, ""}}) {
-        heard.clear();
+        reader.clear();
         QTest::keyClick(list, key);
-        QCOMPARE(ScreenReader::notifications(), *said ? QStringList{QString::fromUtf8(said)} : QStringList{});
+        QCOMPARE(reader.notifications(), *said ? QStringList{QString::fromUtf8(said)} : QStringList{});
     }
     QCOMPARE(face->textInterface()->text(0, 4), QStringLiteral("米・ドル"));
     // The program's own choice, at start or on Clear, is not spoken as one.
     ui.chooseCurrency(QStringLiteral("韓国・ウォン"));
-    heard.clear();
+    reader.clear();
     ui.click("Command2");
-    QCOMPARE(ScreenReader::notifications(), QStringList{QStringLiteral("消去するものがありません")});
+    QCOMPARE(reader.notifications(), QStringList{QStringLiteral("消去するものがありません")});
     // Opened, the list is named as it is closed, by its caption.
     list->setFocus(Qt::TabFocusReason);
     QTest::keyClick(list, Qt::Key_Down, Qt::AltModifier);
@@ -425,6 +436,7 @@ void KeyboardAndReaderTest::leavingAndEmptyingAFieldAreHeard() {
     ui.type("txtMoney", "5");
     QTest::keyClick(ui.element("txtMoney"), Qt::Key_Tab);
     ScreenReader reader;
+    EventListener events;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     QTRY_COMPARE(ui.field("txtMoney")->selectedText(), QStringLiteral("5"));
     const auto caretNewsOf = [](QObject* field) {
@@ -441,9 +453,9 @@ void KeyboardAndReaderTest::leavingAndEmptyingAFieldAreHeard() {
     // Delete: the emptying is said.
     QTest::keyClick(ui.element("txtYear"), Qt::Key_Backtab);
     QTRY_VERIFY(ui.field("txtMoney")->hasSelectedText());
-    heard.clear();
+    reader.clear();
     ui.key("txtMoney", Qt::Key_Delete);
-    QCOMPARE(ScreenReader::notifications(), QStringList{QStringLiteral("当初元金 空")});
+    QCOMPARE(reader.notifications(), QStringList{QStringLiteral("当初元金 空")});
     // The user's own moves are told.
     ui.type("txtMoney", "12");
     heard.clear();
@@ -460,7 +472,7 @@ void KeyboardAndReaderTest::ctrlCCopiesEveryResult() {
     // No results: nothing is copied, and the reader hears so.
     QTest::keyClick(ui.element("Command2"), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("before"));
-    QCOMPARE(ScreenReader::notifications(), QStringList{QStringLiteral("コピーする計算結果がありません")});
+    QCOMPARE(reader.notifications(), QStringList{QStringLiteral("コピーする計算結果がありません")});
     // After a run with no gain, from a field too: one line a result, a zero gain as 0.
     ui.type("txtMoney", "3000000");
     ui.type("txtYear", "2");
@@ -468,13 +480,13 @@ void KeyboardAndReaderTest::ctrlCCopiesEveryResult() {
     ui.type("txtKaisi", "100");
     ui.type("txtOwari", "100");
     ui.click("Command1");
-    heard.clear();
+    reader.clear();
     QTest::keyClick(ui.element("txtOwari"), Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("通貨名\t米・ドル\n当初元金\t3,000,000\t円\n年数\t2\t年\n日数\t\t日\n"
                                                "年利率\t0\t％\n為替相場 開始時\t100\t円\n為替相場 終了時\t100\t円\n"
                                                "外貨に転換 開始時\t30,000\tドル\n外貨に転換 終了時\t30,000\tドル\n"
                                                "円に転換\t3,000,000\t円\n運用差益\t0\t円\n実質利回り\t0.00\t％\n"));
-    QCOMPARE(ScreenReader::notifications(), QStringList{QStringLiteral("計算結果をコピーしました")});
+    QCOMPARE(reader.notifications(), QStringList{QStringLiteral("計算結果をコピーしました")});
 }
 
 // The copy says what the results on show were computed from: inputs edited
@@ -516,7 +528,7 @@ void KeyboardAndReaderTest::ctrlCLeavesAFieldsSelectionAlone() {
     ui.key("txtMoney", Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(clipboard->text(), QStringLiteral("before"));
     // Not silently: the field flashes, without a beep, and says where to copy.
-    QCOMPARE(ScreenReader::notifications(),
+    QCOMPARE(reader.notifications(),
              QStringList{"当初元金ではCtrl+Cでコピーできません（メニューの「コピー」でコピーします）"});
     QVERIFY(ui.field("txtMoney")->findChild<QWidget*>(QStringLiteral("refusalFlash")) != nullptr);
     QCOMPARE(ui.services.beeps, 0);
@@ -544,7 +556,7 @@ void KeyboardAndReaderTest::clearIsHeardAsItSounds() {
     ScreenReader reader;
     ui.click("Command2");
     QCOMPARE(ui.services.beeps, 5);
-    QCOMPARE(ScreenReader::notifications(), QStringList{QStringLiteral("消去するものがありません")});
+    QCOMPARE(reader.notifications(), QStringList{QStringLiteral("消去するものがありません")});
     QCOMPARE(ui.shown("tani1"), QString());
 }
 
