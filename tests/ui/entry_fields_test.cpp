@@ -50,6 +50,7 @@ private slots:
     void inputMethodIsKeptOutOfTheKeys();
     void commitsAreTakenWholeOrRefused_data();
     void commitsAreTakenWholeOrRefused();
+    void composingOverASelectionChangesTheTextOnce();
     void contextMenuOffersWhatApplies_data();
     void contextMenuOffersWhatApplies();
     void undoTakesBackTheLastEdit_data();
@@ -564,6 +565,28 @@ void EntryFieldsTest::commitsAreTakenWholeOrRefused() {
     QApplication::sendEvent(ui.field(field), &committed);
     QCOMPARE(ui.shown(field), shown);
     QCOMPARE(ui.services.beeps, beeps);
+}
+
+// Composing over a selection takes it out, as typing over it does: one change
+// of the text, made by the field's rules, before the committed text goes in.
+void EntryFieldsTest::composingOverASelectionChangesTheTextOnce() {
+    WindowDriver ui;
+    ui.type("txtRate", "123");
+    auto* field = qobject_cast<vantorel::ui::EntryField*>(ui.field("txtRate"));
+    field->selectAll();
+    QSignalSpy changes(field, &vantorel::ui::EntryField::changed);
+    QSignalSpy drawn(field, &QLineEdit::textChanged);
+    QInputMethodEvent composing(QStringLiteral("４"), {});
+    QApplication::sendEvent(field, &composing);
+    QCOMPARE(changes.size(), 1);
+    QCOMPARE(changes.first().first().toString(), QString());
+    QCOMPARE(drawn.size(), 1);
+    QInputMethodEvent committed;
+    committed.setCommitString(QStringLiteral("４"));
+    QApplication::sendEvent(field, &committed);
+    QCOMPARE(ui.shown("txtRate"), QStringLiteral("4"));
+    QCOMPARE(changes.size(), 2);
+    QCOMPARE(changes.last().first().toString(), QStringLiteral("4"));
 }
 
 void EntryFieldsTest::contextMenuOffersWhatApplies_data() {

@@ -35,10 +35,14 @@ EntryField::EntryField(QWidget* parent, const EntryFieldRow& row, qreal points) 
     setToolTip(QString::fromUtf8(row.tooltip));
     takeFont(*this, designFont(points));
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // The line edit's own editing slots (clear, insert, undo...) would go
-    // around the rules; whatever calls them, the field shows the rules' text.
+    // The rules hold the field's text. Qt forces a second copy here: a
+    // QLineEdit draws, selects, measures and tells assistive technology only
+    // the text it holds itself, and its public API cannot lend it another's.
+    // So the line edit's text is a picture of the rules', set by showAnswer()
+    // alone; any other change (the line edit's own slots: clear, insert,
+    // undo...) went round the rules, and the picture is put back.
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (text() != rules_.text()) {
+        if (!showingAnswer_) {
             setText(rules_.text());
         }
     });
@@ -106,7 +110,10 @@ TextSpan EntryField::backspaceSpan(bool byWord) {
 // Shows what the rules hold after a change they took, then reports each refusal.
 void EntryField::showAnswer(const EntryAnswer& answer) {
     if (answer.changed) {
+        showingAnswer_ = true;
         setText(rules_.text());
+        showingAnswer_ = false;
+        emit changed(rules_.text());
     }
     if (answer.taken) {
         setCursorPosition(rules_.caret());  // ends a selection the change replaced
@@ -173,6 +180,11 @@ void EntryField::inputMethodEvent(QInputMethodEvent* event) {
         return;
     }
     finishArrival();
+    // Composing over a selection replaces it, as typing does: the rules take
+    // it out first, so that the line edit has nothing of its own to remove.
+    if (!event->preeditString().isEmpty() && hasSelectedText()) {
+        showAnswer(rules_.removed(spanHere()));
+    }
     // Pre-edit text, if an input method sends any, is drawn as Qt draws it;
     // the committed text is the field's to read.
     QInputMethodEvent composing(event->preeditString(), event->attributes());

@@ -71,6 +71,9 @@ public:
     void setSelectionReader(SelectionReader* reader) { selectionReader_ = reader; }
 
 signals:
+    // The field's text as the rules changed it: once for each act that
+    // changes it, and only then.
+    void changed(const QString& text);
     void emptiedByDelete();
     void refused(vantorel::ui::EntryRefusal refusal);
 
@@ -113,6 +116,7 @@ private:
     Arrival arrival_ = Arrival::Settled;
     SelectionReader* selectionReader_ = nullptr;
     bool awaitingPaste_ = false;
+    bool showingAnswer_ = false;  // the rules' text is being drawn (see the constructor)
     std::vector<std::unique_ptr<QEvent>> heldInput_;
 };
 

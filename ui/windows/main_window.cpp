@@ -60,7 +60,7 @@ void MainWindow::connectHandlers() {
     for (std::size_t i = 0; i < controls_.entryFields.size(); ++i) {
         EntryField* field = controls_.entryFields[i];
         field->setSelectionReader(selectionReader_);
-        connect(field, &QLineEdit::textChanged, this,
+        connect(field, &EntryField::changed, this,
                 [this, i](const QString& text) { respond(presenter_.fieldChanged(i, text)); });
         connect(field, &EntryField::emptiedByDelete, this, [this, i] { respond(presenter_.emptiedByDelete(i)); });
         connect(field, &EntryField::refused, this,
