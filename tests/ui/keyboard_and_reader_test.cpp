@@ -47,26 +47,6 @@ private:
     QStringList said_;
 };
 
-// What Qt tells assistive technology of a field, in order, for the two tests
-// of the order of Qt's own events: the kind of event and the object.
-struct Heard {
-    QAccessible::Event type;
-    QObject* object;
-};
-QList<Heard> heard;
-
-void listen(QAccessibleEvent* event) {
-    heard.append({event->type(), event->object()});
-}
-
-struct EventListener {
-    EventListener() {
-        heard.clear();
-        QAccessible::installUpdateHandler(listen);
-    }
-    ~EventListener() { QAccessible::installUpdateHandler(nullptr); }
-};
-
 }  // namespace
 
 
@@ -79,7 +59,6 @@ private slots:
     void outcomesAreAnnounced();
     void staleResultsAreHeardOnce();
     void shiftF10OpensTheFieldsMenu();
-    void aFieldIsAnnouncedBeforeItsCaretMoves();
     void refusedEditsAreAnnounced_data();
     void refusedEditsAreAnnounced();
     void versionIsReadWithTheVersionWindow();
@@ -90,7 +69,6 @@ private slots:
     void focusRingShowsFromTheStart();
     void linkClicksThroughItsAction();
     void currencyListSaysWhatIsChosen();
-    void leavingAndEmptyingAFieldAreHeard();
     void ctrlCCopiesEveryResult();
     void ctrlCSaysWhatWasComputed();
     void ctrlCLeavesAFieldsSelectionAlone();
@@ -232,34 +210,6 @@ void KeyboardAndReaderTest::shiftF10OpensTheFieldsMenu() {
     QVERIFY(menu->findChild<QAction*>("edit-undo")->isEnabled());
     QCOMPARE(ui.shown("txtRate"), QStringLiteral("2.5"));
     menu->close();
-}
-
-void KeyboardAndReaderTest::aFieldIsAnnouncedBeforeItsCaretMoves() {
-    // Orca reads a field's caption only if the focus is the first it hears of it.
-    WindowDriver ui;
-    QVERIFY(QTest::qWaitForWindowActive(&ui.window));
-    ui.type("txtYear", "12");
-    ui.type("txtMoney", "1000000");
-    EventListener events;
-    for (const char* next : {"txtYear", "txtNitsu", "txtRate", "txtKaisi", "txtOwari"}) {
-        heard.clear();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), ui.element(next));
-        auto first = std::find_if(heard.cbegin(), heard.cend(),
-                                  [&](const Heard& h) { return h.object == ui.element(next); });
-        QVERIFY2(first != heard.cend(), next);
-        QCOMPARE(first->type, QAccessible::Focus);
-        if (QString(next) == "txtYear") {
-            // Still all selected on arrival, and a key typed at once replaces it.
-            QTRY_COMPARE(ui.field(next)->selectedText(), QString("12"));
-        }
-    }
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QTest::keyClick(QApplication::focusWidget(), '7');
-    QCOMPARE(ui.field("txtYear")->text(), QString("7"));
 }
 
 void KeyboardAndReaderTest::fieldsAreReadWhole() {
@@ -428,39 +378,6 @@ void KeyboardAndReaderTest::currencyListSaysWhatIsChosen() {
     QTRY_VERIFY(list->view()->isVisible());
     QCOMPARE(QAccessible::queryAccessibleInterface(list->view())->text(QAccessible::Name), QStringLiteral("通貨名"));
     list->hidePopup();
-}
-
-void KeyboardAndReaderTest::leavingAndEmptyingAFieldAreHeard() {
-    WindowDriver ui;
-    QVERIFY(QTest::qWaitForWindowActive(&ui.window));
-    ui.type("txtMoney", "5");
-    QTest::keyClick(ui.element("txtMoney"), Qt::Key_Tab);
-    ScreenReader reader;
-    EventListener events;
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QTRY_COMPARE(ui.field("txtMoney")->selectedText(), QStringLiteral("5"));
-    const auto caretNewsOf = [](QObject* field) {
-        return std::count_if(heard.cbegin(), heard.cend(), [&](const Heard& h) {
-            return h.object == field && (h.type == QAccessible::TextSelectionChanged || h.type == QAccessible::TextCaretMoved);
-        });
-    };
-    // Leaving: the next field is heard.
-    heard.clear();
-    QTest::keyClick(ui.element("txtMoney"), Qt::Key_Tab);
-    QVERIFY(!ui.field("txtMoney")->hasSelectedText());
-    QVERIFY(std::any_of(heard.cbegin(), heard.cend(),
-                        [&](const Heard& h) { return h.object == ui.element("txtYear") && h.type == QAccessible::Focus; }));
-    // Delete: the emptying is said.
-    QTest::keyClick(ui.element("txtYear"), Qt::Key_Backtab);
-    QTRY_VERIFY(ui.field("txtMoney")->hasSelectedText());
-    reader.clear();
-    ui.key("txtMoney", Qt::Key_Delete);
-    QCOMPARE(reader.notifications(), QStringList{QStringLiteral("当初元金 空")});
-    // The user's own moves are told.
-    ui.type("txtMoney", "12");
-    heard.clear();
-    ui.key("txtMoney", Qt::Key_Left);
-    QCOMPARE(caretNewsOf(ui.element("txtMoney")), 1);
 }
 
 void KeyboardAndReaderTest::ctrlCCopiesEveryResult() {

@@ -1,0 +1,176 @@
+#!/usr/bin/python3
+"""field_focus_events.py EXE: what a screen reader hears of the entry fields,
+in the order it hears it, with the keys pressed from outside the program as a
+person presses them (xdotool), and heard from outside it over AT-SPI.
+
+- Tab from field to field: the focus is the first thing heard of the next
+  field (Orca reads a field's caption only if the focus comes first), which
+  arrives all selected; a digit typed then replaces what it holds.
+- Leaving a field: the next field's focus is heard, the selection left ends.
+- Delete: the emptying is said ("当初元金 空").
+- The user's own caret moves are told, once each.
+
+Run inside tests/desktop_session.sh (an X server with a window manager, a
+D-Bus session and the accessibility bus).
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+LIMIT = 30  # seconds for the program to appear, or for an event to arrive
+
+
+def fail(message):
+    print('FAIL:', message)
+    sys.exit(1)
+
+
+class Ear:
+    """Every event the program raises about the fields and its notifications."""
+    KINDS = ('object:state-changed:focused', 'object:text-caret-moved', 'object:text-selection-changed',
+             'object:state-changed:showing')
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self.on_event, *self.KINDS)
+
+    def on_event(self, event):
+        try:
+            if event.type.startswith('object:state-changed') and event.detail1 != 1:
+                return
+            self.heard.append((event.type, event.source.name, event.source.getRole()))
+        except Exception:  # an object gone meanwhile says nothing
+            pass
+
+    def pump(self):
+        context = GLib.MainContext.default()
+        while context.pending():
+            context.iteration(False)
+
+    def wait_for(self, what, found):
+        t0 = time.time()
+        while time.time() - t0 < LIMIT:
+            self.pump()
+            result = found()
+            if result:
+                return result
+            context = GLib.MainContext.default()
+            context.iteration(False)
+            time.sleep(0.02)
+        fail(f'timed out waiting for {what}; heard {self.heard}')
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == 'Vantorel':
+            return app
+    return None
+
+
+def find(root, predicate):
+    if predicate(root):
+        return root
+    for child in root:
+        if child is not None:
+            hit = find(child, predicate)
+            if hit is not None:
+                return hit
+    return None
+
+
+def keys(*names):
+    subprocess.run(['xdotool', 'key', '--clearmodifiers', *names], check=True)
+
+
+def focused(ear, name):
+    return ('object:state-changed:focused', name, pyatspi.ROLE_TEXT) in ear.heard
+
+
+def main():
+    exe = sys.argv[1]
+    program = subprocess.Popen([exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    ear = Ear()
+    try:
+        app = ear.wait_for('the program on the accessibility bus', application)
+        main_window = ear.wait_for('the main window', lambda: find(
+            app, lambda o: o.getRole() == pyatspi.ROLE_FRAME and o.name == 'Vantorel'))
+        fields = {}
+        for name in ('当初元金', '年数', '日数', '年利率', '開始時', '終了時'):
+            fields[name] = find(main_window, lambda o, n=name: o.getRole() == pyatspi.ROLE_TEXT and o.name == n)
+            if fields[name] is None:
+                fail('no field ' + name)
+        subprocess.run(['xdotool', 'search', '--sync', '--onlyvisible', '--pid', str(program.pid), '--name',
+                        '^Vantorel$', 'windowactivate', '--sync'], check=True, stdout=subprocess.DEVNULL)
+
+        def text_of(name):
+            text = fields[name].queryText()
+            return text.getText(0, text.characterCount)
+
+        def selection_of(name):
+            text = fields[name].queryText()
+            return [text.getSelection(i)[:2] for i in range(text.getNSelections())]
+
+        # Into 年数, then 当初元金, from the keyboard alone.
+        fields['年数'].queryComponent().grabFocus()
+        ear.wait_for('年数 to take the focus', lambda: focused(ear, '年数'))
+        keys('1', '2')
+        ear.wait_for('年数 to hold 12', lambda: text_of('年数') == '12')
+        keys('shift+Tab')
+        ear.wait_for('当初元金 to take the focus', lambda: focused(ear, '当初元金'))
+        keys('1', '0', '0', '0', '0', '0', '0')
+        ear.wait_for('当初元金 to hold 1,000,000', lambda: text_of('当初元金') == '1,000,000')
+
+        # Tab along: the focus first, then anything else of the field.
+        for name in ('年数', '日数', '年利率', '開始時', '終了時'):
+            ear.pump()
+            ear.heard.clear()
+            keys('Tab')
+            ear.wait_for(name + "'s focus", lambda: focused(ear, name))
+            first = next(h for h in ear.heard if h[1] == name)
+            if first[0] != 'object:state-changed:focused':
+                fail(f'{name}: {first[0]} heard before its focus ({ear.heard})')
+            if name == '年数':
+                ear.wait_for('年数 to arrive all selected', lambda: selection_of('年数') == [(0, 2)])
+        keys('shift+Tab', 'shift+Tab', 'shift+Tab', 'shift+Tab', '7')
+        ear.wait_for('a digit to replace what 年数 held', lambda: text_of('年数') == '7')
+
+        # Leaving 当初元金: the next field is heard, and the selection ends.
+        keys('shift+Tab')
+        ear.wait_for('当初元金 all selected', lambda: selection_of('当初元金') == [(0, 9)])
+        ear.heard.clear()
+        keys('Tab')
+        ear.wait_for("年数's focus on leaving", lambda: focused(ear, '年数'))
+        ear.wait_for('当初元金 to lose its selection', lambda: selection_of('当初元金') == [])
+
+        # Delete: the emptying is said.
+        keys('shift+Tab')
+        ear.wait_for('当初元金 all selected again', lambda: selection_of('当初元金') == [(0, 9)])
+        ear.heard.clear()
+        keys('Delete')
+        ear.wait_for('the emptying said', lambda: (
+            'object:state-changed:showing', '当初元金 空', pyatspi.ROLE_NOTIFICATION) in ear.heard)
+
+        # A caret move of the user's own: told once. The program answers a
+        # question only after the key's events, which then have all arrived.
+        keys('1', '2')
+        ear.wait_for('当初元金 to hold 12', lambda: text_of('当初元金') == '12')
+        ear.pump()
+        ear.heard.clear()
+        keys('Left')
+        ear.wait_for('the caret to move', lambda: fields['当初元金'].queryText().caretOffset == 1)
+        ear.pump()
+        news = [h for h in ear.heard if h[1] == '当初元金' and h[0] in (
+            'object:text-caret-moved', 'object:text-selection-changed')]
+        if len(news) != 1:
+            fail(f'the caret move told {len(news)} times: {ear.heard}')
+    finally:
+        program.kill()
+        program.wait()
+    print('the fields are heard in order')
+
+
+if __name__ == '__main__':
+    main()
