@@ -1,5 +1,6 @@
 #include "ui/desktop/context_menu_key.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QContextMenuEvent>
 #include <QtGui/QShortcut>
 #include <QtWidgets/QWidget>
