@@ -117,6 +117,22 @@ void MainWindowPresenterTest::eachActAnswersWithWhatTheWindowDoes_data() {
     QTest::newRow("Clear with only the unit: as with nothing")
         << example + QStringLiteral(";%1=366;execute;0=;1=;2=;3=;4=;5=;clear").arg(kDays) << 5 << "window"
         << QStringList{"消去するものがありません"} << nothing << true;
+    QTest::newRow("out of range after another currency is chosen: the unit stays")
+        << example + QStringLiteral(";execute;currency=韓国・ウォン;%1=999.01;execute").arg(kRate) << 1 << "field 3"
+        << QStringList{"年利率が範囲外です（最高999％）"} << shown << false;
+    QTest::newRow("a unit alone, another unit chosen: said stale")
+        << example + QStringLiteral(";%1=366;execute;currency=韓国・ウォン").arg(kDays) << 0 << ""
+        << QStringList{stale} << QStringList{"", "", "", "", "", "ドル"} << false;
+    const QString tiny = QStringLiteral("%1=50;%2=1;%3=999;%4=120;%5=110;execute")
+                             .arg(kPrincipal).arg(kYears).arg(kRate).arg(kStartRate).arg(kEndRate);
+    QTest::newRow("an amount that rounds to nothing is heard as 0")
+        << tiny << 0 << ""
+        << QStringList{QStringLiteral("外貨に転換 開始時 0 ドル、終了時 5 ドル、円に転換 504 円、運用差益 454 円、"
+                                      "実質利回り 907.42 ％")}
+        << QStringList{"", "5", "504", "454", "907.42", "ドル"} << true;
+    QTest::newRow("Clear along the chain: one empty box, one beep")
+        << tiny + QStringLiteral(";%1=;%2=;%3=;%4=;%5=;clear").arg(kPrincipal).arg(kYears).arg(kRate).arg(kStartRate).arg(kEndRate)
+        << 1 << "window" << QStringList{"消去しました"} << nothing << true;
     QTest::newRow("copy with nothing computed")
         << "copy" << 0 << "" << QStringList{"コピーする計算結果がありません"} << nothing << true;
 }
