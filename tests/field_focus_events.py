@@ -123,18 +123,19 @@ def main():
         keys('1', '0', '0', '0', '0', '0', '0')
         ear.wait_for('当初元金 to hold 1,000,000', lambda: text_of('当初元金') == '1,000,000')
 
-        # Tab along: the focus first, then anything else of the field.
-        for name in ('年数', '日数', '年利率', '開始時', '終了時'):
+        # Tab along and back: the focus first, then anything else of the field.
+        for key, name in (('Tab', '年数'), ('Tab', '日数'), ('Tab', '年利率'), ('Tab', '開始時'), ('Tab', '終了時'),
+                          ('shift+Tab', '開始時'), ('shift+Tab', '年利率'), ('shift+Tab', '日数'),
+                          ('shift+Tab', '年数')):
             ear.pump()
             ear.heard.clear()
-            keys('Tab')
+            keys(key)
             ear.wait_for(name + "'s focus", lambda: focused(ear, name))
             first = next(h for h in ear.heard if h[1] == name)
             if first[0] != 'object:state-changed:focused':
-                fail(f'{name}: {first[0]} heard before its focus ({ear.heard})')
-            if name == '年数':
-                ear.wait_for('年数 to arrive all selected', lambda: selection_of('年数') == [(0, 2)])
-        keys('shift+Tab', 'shift+Tab', 'shift+Tab', 'shift+Tab', '7')
+                fail(f'{key} to {name}: {first[0]} heard before its focus ({ear.heard})')
+        ear.wait_for('年数 to arrive all selected', lambda: selection_of('年数') == [(0, 2)])
+        keys('7')
         ear.wait_for('a digit to replace what 年数 held', lambda: text_of('年数') == '7')
 
         # Leaving 当初元金: the next field is heard, and the selection ends.
