@@ -15,23 +15,20 @@ D-Bus session and the accessibility bus).
 """
 import subprocess
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
 
-LIMIT = 30  # seconds for the program to appear, or for an event to arrive
+from accessible_tree_walk import application, fail, find
 
-
-def fail(message):
-    print('FAIL:', message)
-    sys.exit(1)
+LIMIT = 30  # seconds for the program to appear, or for what a key sets off to be heard
 
 
 class Ear:
-    """Every event the program raises about the fields and its notifications."""
-    KINDS = ('object:state-changed:focused', 'object:text-caret-moved', 'object:text-selection-changed',
-             'object:state-changed:showing')
+    """Every event the program raises about its windows, the fields and its
+    notifications; each wakes a wait, which then asks again."""
+    KINDS = ('window:activate', 'object:state-changed:focused', 'object:text-caret-moved',
+             'object:text-selection-changed', 'object:text-changed', 'object:state-changed:showing')
 
     def __init__(self):
         self.heard = []
@@ -51,34 +48,22 @@ class Ear:
             context.iteration(False)
 
     def wait_for(self, what, found):
-        t0 = time.time()
-        while time.time() - t0 < LIMIT:
-            self.pump()
-            result = found()
-            if result:
-                return result
-            context = GLib.MainContext.default()
-            context.iteration(False)
-            time.sleep(0.02)
+        """Asks `found` again after each event the program raises, until it
+        answers or LIMIT seconds have passed without its answer."""
+        expired = []
+        timer = GLib.timeout_add_seconds(LIMIT, lambda: expired.append(True))
+        context = GLib.MainContext.default()
+        try:
+            while not expired:
+                self.pump()
+                result = found()
+                if result:
+                    return result
+                context.iteration(True)  # the next event, or the limit
+        finally:
+            if not expired:
+                GLib.source_remove(timer)
         fail(f'timed out waiting for {what}; heard {self.heard}')
-
-
-def application():
-    for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == 'Vantorel':
-            return app
-    return None
-
-
-def find(root, predicate):
-    if predicate(root):
-        return root
-    for child in root:
-        if child is not None:
-            hit = find(child, predicate)
-            if hit is not None:
-                return hit
-    return None
 
 
 def keys(*names):
@@ -91,8 +76,8 @@ def focused(ear, name):
 
 def main():
     exe = sys.argv[1]
+    ear = Ear()  # before the program starts, so that its first window is heard
     program = subprocess.Popen([exe], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    ear = Ear()
     try:
         app = ear.wait_for('the program on the accessibility bus', application)
         main_window = ear.wait_for('the main window', lambda: find(
