@@ -10,6 +10,8 @@
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
 #include <QtGui/QClipboard>
+#include <QtGui/QGuiApplication>
+#include <QtTest/QTest>
 
 #include <cstdlib>
 #include <functional>
@@ -18,6 +20,22 @@
 #include <xcb/xcb.h>
 
 namespace vantorel::ui::testing {
+
+// Until this program has heard that another one took `mode` from it, where it
+// held it. In a session the news comes before any click that follows, down
+// the same connection; a test's click comes straight in and could overtake it,
+// and the program would then take the other's text for its own.
+inline void hearTheSelectionTaken(QClipboard::Mode mode) {
+    const bool heard = QTest::qWaitFor(
+        [mode] {
+            const QClipboard* clipboard = QGuiApplication::clipboard();
+            return !(mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard());
+        },
+        10000);
+    if (!heard) {
+        qWarning("this program never heard that another took the selection");
+    }
+}
 
 class SelectionOwner {
 public:
@@ -56,6 +74,7 @@ public:
         selection_ = mode == QClipboard::Selection ? xcb_atom_t(XCB_ATOM_PRIMARY) : atom("CLIPBOARD");
         xcb_set_selection_owner(connection_, window_, selection_, XCB_CURRENT_TIME);
         sync();
+        hearTheSelectionTaken(mode);
         events_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection_), QSocketNotifier::Read);
         QObject::connect(events_.get(), &QSocketNotifier::activated, events_.get(), [this] { readEvents(); });
     }

@@ -14,6 +14,7 @@
 
 using vantorel::ui::EntryField;
 using vantorel::ui::EntryRefusal;
+using vantorel::ui::testing::hearTheSelectionTaken;
 using vantorel::ui::testing::SelectionOwner;
 using vantorel::ui::testing::WindowDriver;
 
@@ -50,7 +51,8 @@ public:
         xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                           XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
         xcb_set_selection_owner(connection_, window, selection, XCB_CURRENT_TIME);
-        xcb_flush(connection_);
+        std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        hearTheSelectionTaken(mode);
     }
     // Offers `text` as the primary selection through xclip, which answers as
     // a terminal or a browser does (a large text in pieces); true once it
@@ -63,7 +65,11 @@ public:
         }
         xclip_.write(text);
         xclip_.closeWriteChannel();
-        return QTest::qWaitFor([&] { return owner() != before && owner() != XCB_NONE; }, 10000);
+        if (!QTest::qWaitFor([&] { return owner() != before && owner() != XCB_NONE; }, 10000)) {
+            return false;
+        }
+        hearTheSelectionTaken(QClipboard::Selection);
+        return true;
     }
 
 private:
