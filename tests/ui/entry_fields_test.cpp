@@ -76,7 +76,9 @@ void EntryFieldsTest::typingPassesTheFilterAndNormalises_data() {
     QTest::newRow("days: 5 then 0") << "txtNitsu" << "50" << "50" << 0;
     QTest::newRow("days zero vanishes") << "txtNitsu" << "0" << "" << 0;
     QTest::newRow("days hold three digits") << "txtNitsu" << "3650" << "365" << 1;
-    QTest::newRow("letters, sign, space dropped") << "txtMoney" << "1a- 2Ｚ3" << "123" << 0;
+    QTest::newRow("letters, sign, space dropped") << "txtMoney" << "1a- 23" << "123" << 0;
+    // Text beyond ASCII is an input method's, refused as its commit is.
+    QTest::newRow("a full-width letter after digits, heard") << "txtMoney" << "1Ｚ2" << "12" << 1;
     QTest::newRow("point refused in days, heard") << "txtNitsu" << "1.5" << "15" << 1;
     QTest::newRow("comma for the point in a rate, heard") << "txtRate" << "2,5" << "25" << 1;
     QTest::newRow("points are not counted") << "txtRate" << "1.2.3" << "1.2.3" << 0;
@@ -226,6 +228,12 @@ void EntryFieldsTest::pasteNormalisesOrIsRefusedWhole_data() {
     QTest::newRow("100万") << "txtMoney" << "" << "100万" << "1,000,000" << 0;
     QTest::newRow("a tab inside") << "txtMoney" << "7" << "1000\t000" << "7" << 1;
     QTest::newRow("a decimal into the principal") << "txtMoney" << "" << "1234.5" << "" << 1;
+    // Drawn, text in these scripts has Qt warn on the terminal where the
+    // desktop lacks their fonts: read as a number, or refused undrawn.
+    QTest::newRow("Devanagari digits") << "txtRate" << "" << "१२" << "12" << 0;
+    QTest::newRow("Syriac text") << "txtRate" << "" << "ܐܒܓ" << "" << 1;
+    QTest::newRow("N'Ko text") << "txtRate" << "" << "ߊߋ" << "" << 1;
+    QTest::newRow("a right-to-left override") << "txtMoney" << "" << "\u202e321\u202c" << "" << 1;
 }
 
 void EntryFieldsTest::pasteNormalisesOrIsRefusedWhole() {
@@ -237,9 +245,16 @@ void EntryFieldsTest::pasteNormalisesOrIsRefusedWhole() {
     WindowDriver ui;
     ui.type(field, before);
     QGuiApplication::clipboard()->setText(pasted);
+    static QStringList warned;
+    warned.clear();
+    const QtMessageHandler earlier = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { warned << message; });
     ui.key(field, Qt::Key_Insert, Qt::ShiftModifier);
+    ui.field(field)->grab();  // drawn as the screen draws it
+    qInstallMessageHandler(earlier);
     QCOMPARE(ui.shown(field), shown);
     QCOMPARE(ui.services.beeps, beeps);
+    QCOMPARE(warned, QStringList());
 }
 
 void EntryFieldsTest::hugePasteIsRefusedWithoutTouchingTheField() {

@@ -38,6 +38,8 @@ QString refusalName(EntryRefusal refusal) {
     case EntryRefusal::CommitNotAccepted: return "commit not accepted";
     case EntryRefusal::CommitTooLong: return "commit too long";
     case EntryRefusal::CopyKeyOff: return "copy key off";
+    case EntryRefusal::Reordered: return "reordered";
+    case EntryRefusal::PasteUnreadable: return "paste unreadable";
     }
     return {};
 }
@@ -120,6 +122,25 @@ void EntryRulesTest::eachWayInKeepsTheRules_data() {
                                                          << QStringList{"commit not accepted"} << true << false;
     QTest::newRow("a commit too long") << "txtYear" << "99" << "commit:９" << "99" << 2
                                       << QStringList{"commit too long"} << true << false;
+    // 万 and 億 after typed digits, as Mozc commits them: the whole read as a
+    // paste, one change to undo.
+    QTest::newRow("digits, then 万 committed") << "txtMoney" << "100" << "commit:万" << "1,000,000" << 9
+                                               << QStringList{} << true << false;
+    QTest::newRow("digits, then 万円 committed") << "txtMoney" << "25" << "commit:万円" << "250,000" << 7
+                                                 << QStringList{} << true << false;
+    QTest::newRow("grouped digits, then 億 as a key's text") << "txtMoney" << "1200" << "type:億"
+                                                             << "120,000,000,000" << 15 << QStringList{} << true
+                                                             << false;
+    QTest::newRow("万 that makes too long an amount") << "txtMoney" << "100000000" << "commit:億" << "100,000,000"
+                                                      << 11 << QStringList{"paste too long"} << true << false;
+    QTest::newRow("万 before the digits is not an amount") << "txtMoney" << "100" << "at:0:0|commit:万" << "100"
+                                                           << 3 << QStringList{"commit not accepted"} << true << false;
+    QTest::newRow("万 where yen are not counted") << "txtNitsu" << "3" << "commit:万" << "3" << 1
+                                                   << QStringList{"commit not accepted"} << true << false;
+    QTest::newRow("ヶ月 after the days, as a key's text") << "txtNitsu" << "3" << "type:ヶ月" << "3" << 1
+                                                          << QStringList{"commit not accepted"} << true << false;
+    QTest::newRow("a committed override") << "txtRate" << "" << "commit:\u202e5.2" << "" << 0
+                                          << QStringList{"reordered"} << false << false;
     QTest::newRow("a removal is settled and regrouped") << "txtMoney" << "1234567" << "at:8:1|remove" << "123,456"
                                                        << 7 << QStringList{} << true << false;
     QTest::newRow("a removal where nothing regroups keeps its place") << "txtRate" << "125" << "at:1:1|remove" << "15"
@@ -217,7 +238,16 @@ void EntryRulesTest::pastesAreTakenWholeOrRefused_data() {
     QTest::newRow("a left-to-right mark before") << "txtMoney" << "" << "\u200e1,000,000" << "1,000,000" << "";
     QTest::newRow("a zero-width space inside") << "txtMoney" << "" << "1,000\u200b,000" << "1,000,000" << "";
     QTest::newRow("a byte-order mark, a word joiner after") << "txtRate" << "" << "\ufeff5.5\u2060" << "5.5" << "";
-    QTest::newRow("an embedding round a rate") << "txtKaisi" << "" << "\u202a120.5\u202c" << "120.5" << "";
+    // Drawn by the owner as 123 and 120.5; stored, they are 321 and 5.021.
+    QTest::newRow("a right-to-left override") << "txtMoney" << "" << "\u202e321\u202c" << "" << "reordered";
+    QTest::newRow("an embedding round a rate") << "txtKaisi" << "" << "\u202a120.5\u202c" << "" << "reordered";
+    QTest::newRow("an isolate") << "txtNitsu" << "" << "\u20675.021\u2069" << "" << "reordered";
+    QTest::newRow("a right-to-left mark reorders nothing") << "txtRate" << "" << "\u200f5.5" << "5.5" << "";
+    QTest::newRow("Devanagari digits") << "txtMoney" << "" << "१२३४" << "1,234" << "";
+    QTest::newRow("Arabic-Indic digits") << "txtNitsu" << "" << "٣٦٥" << "365" << "";
+    QTest::newRow("N'Ko digits") << "txtRate" << "" << "߁߂" << "12" << "";
+    QTest::newRow("Devanagari that is no number") << "txtRate" << "" << "१ रु" << "" << "paste unreadable";
+    QTest::newRow("Syriac text") << "txtMoney" << "" << "ܐܒܓ" << "" << "paste unreadable";
     QTest::newRow("a zero-width joiner in the days") << "txtNitsu" << "" << "1\u200d00日" << "100" << "";
     QTest::newRow("bell and escape inside") << "txtRate" << "" << "12\a\x1b" "34" << "" << "paste has a control character";
     QTest::newRow("a tab inside") << "txtMoney" << "7" << "1000\t000" << "7" << "paste has a control character";

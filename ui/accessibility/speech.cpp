@@ -72,10 +72,18 @@ QString entryRefusalSpeech(const EntryFieldRow& row, EntryRefusal refusal) {
     case EntryRefusal::PasteNotText:
         return caption + QStringLiteral("に貼り付けられません（文字として読めない内容です）");
     case EntryRefusal::CommitTooLong: return caption + QStringLiteral("に入力できません（長すぎます）");
+    case EntryRefusal::Reordered:
+        return caption + QStringLiteral("に入力できません（数字の並びを入れ替える制御文字があります）");
+    case EntryRefusal::PasteUnreadable:
+        return caption + QStringLiteral("に貼り付けられません（数値として読めない文字があります）");
     case EntryRefusal::CopyKeyOff:
         return caption + QStringLiteral("ではCtrl+Cでコピーできません（メニューの「コピー」でコピーします）");
     }
     return {};
+}
+
+QString stillHeldSpeech(const EntryFieldRow& row, const QString& text) {
+    return QString::fromUtf8(row.caption) + QStringLiteral("は") + text + QStringLiteral("のままです");
 }
 
 QString emptiedSpeech(const EntryFieldRow& row) {

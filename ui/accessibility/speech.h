@@ -21,6 +21,9 @@ QString refusalSpeech(const SimulationStop& stop);
 // "年数はこれ以上入力できません", "当初元金に入力できない文字です"...
 QString entryRefusalSpeech(const EntryFieldRow& row, EntryRefusal refusal);
 
+// "日数は3のままです": what a field still holds after a refusal.
+QString stillHeldSpeech(const EntryFieldRow& row, const QString& text);
+
 // "年利率 空": Delete emptied the field.
 QString emptiedSpeech(const EntryFieldRow& row);
 

@@ -16,6 +16,8 @@ enum class EntryRefusal {
     PasteNotText,              // the program owning it sent something that is not readable text
     CommitNotAccepted,         // an input method's text with a character the field does not take
     CommitTooLong,
+    Reordered,                 // a paste or commit holding bidirectional overrides, embeddings or isolates
+    PasteUnreadable,           // no number, in a script the field does not show
     CopyKeyOff                 // Ctrl+C over the field's own selection: the clipboard keys are off here
 };
 

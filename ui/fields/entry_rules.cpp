@@ -1,6 +1,7 @@
 #include "ui/fields/entry_rules.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/mask.h"
 #include "core/pasted_text.h"
@@ -19,6 +20,45 @@ QString withoutFormatCharacters(const QString& text) {
     QList<uint> kept = text.toUcs4();
     kept.removeIf([](uint c) { return QChar::category(char32_t(c)) == QChar::Other_Format; });
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size());
+}
+
+// Overrides, embeddings and isolates change the order in which characters
+// are drawn: "\u202E321\u202C" shows as 123. Dropped like the other format
+// characters, they would leave a number other than the one the user saw.
+bool holdsReordering(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+    });
+}
+
+// Digits of any script ("१२३", "٣٫٥" aside from its separator) as ASCII ones.
+QString withAsciiDigits(const QString& text) {
+    QList<uint> characters = text.toUcs4();
+    for (uint& c : characters) {
+        if (c >= 0x80 && QChar::category(char32_t(c)) == QChar::Number_DecimalDigit) {
+            c = uint(u'0' + QChar::digitValue(char32_t(c)));
+        }
+    }
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size());
+}
+
+// Text a field can show as it is: Latin, Japanese and the characters they
+// share. A script that needs shaping the desktop's fonts may lack
+// (Devanagari, Syriac...) is no number either, and is refused, not drawn.
+bool showsAsItIs(const QString& text) {
+    const QList<uint> characters = text.toUcs4();
+    return std::all_of(characters.begin(), characters.end(), [](uint c) {
+        switch (QChar::script(char32_t(c))) {
+        case QChar::Script_Common:
+        case QChar::Script_Inherited:
+        case QChar::Script_Latin:
+        case QChar::Script_Han:
+        case QChar::Script_Hiragana:
+        case QChar::Script_Katakana: return true;
+        default: return false;
+        }
+    });
 }
 
 bool holdsControlCharacter(const QString& text) {
@@ -53,7 +93,7 @@ QString EntryRules::passKeyFilter(const QString& typed) const {
 }
 
 QString EntryRules::readPaste(const QString& pasted) const {
-    const std::string text = withoutFormatCharacters(pasted).toStdString();
+    const std::string text = withAsciiDigits(withoutFormatCharacters(pasted)).toStdString();
     return QString::fromStdString(row_.pasteRule == PasteRule::YenAmount ? plainPastedAmount(text)
                                                                          : plainPastedNumber(text));
 }
@@ -81,15 +121,40 @@ EntryRefusal EntryRules::refusalOfKey(QChar c) const {
     return EntryRefusal::KeyNotAccepted;
 }
 
+// Digits typed, then 万 or 億 from an input method (as a commit or as a
+// key's text): read as a paste of the whole would read it, so that "100" and
+// 万 make 1,000,000, as a pasted "100万" does. Only where the mark goes at the
+// end of the field and the whole reads as an amount.
+std::optional<EntryAnswer> EntryRules::myriadAfterDigits(const QString& inserted, TextSpan at) {
+    const int start = std::clamp(at.start, 0, int(text_.size()));
+    if (row_.pasteRule != PasteRule::YenAmount || start == 0 || start + std::max(at.length, 0) < text_.size() ||
+        (!inserted.contains(u'万') && !inserted.contains(u'億'))) {
+        return std::nullopt;
+    }
+    const QString amount = readPaste(text_.left(start) + inserted);
+    if (amount.isEmpty() || !std::all_of(amount.begin(), amount.end(), [](QChar c) { return c.isDigit(); })) {
+        return std::nullopt;
+    }
+    return settle(amount, int(amount.size()), Origin::Paste);
+}
+
 EntryAnswer EntryRules::typed(const QString& keyText, TextSpan at) {
+    if (auto amount = myriadAfterDigits(keyText, at)) {
+        return *std::move(amount);
+    }
     QString accepted = passKeyFilter(keyText);
     EntryAnswer answer;
     const bool printable = std::all_of(keyText.begin(), keyText.end(), [](QChar c) { return c.isPrint(); });
     if (printable && accepted.size() < keyText.size()) {
         // A letter or sign, not Enter or a control key: one refusal, the
-        // weightiest of the characters refused.
+        // weightiest of the characters refused. Text beyond ASCII comes from
+        // an input method, and is refused as its commit would be.
         EntryRefusal refusal = EntryRefusal::KeyNotAccepted;
         for (const QChar c : keyText) {
+            if (c.unicode() >= 0x80) {
+                refusal = EntryRefusal::CommitNotAccepted;
+                break;
+            }
             if (refusalOfKey(c) != EntryRefusal::KeyNotAccepted) {
                 refusal = refusalOfKey(c);
             }
@@ -112,14 +177,26 @@ EntryAnswer EntryRules::pasted(const QString& clipboardText, TextSpan at) {
     }
     // Spaces and line breaks round text that is no number go as they do
     // round a number; a control character left inside never reaches the field.
+    if (holdsReordering(clipboardText)) {
+        return refusedFor(EntryRefusal::Reordered);
+    }
     const QString plain = readPaste(clipboardText).trimmed();
     if (holdsControlCharacter(plain)) {
         return refusedFor(EntryRefusal::PasteHasControlCharacter);
+    }
+    if (!showsAsItIs(plain)) {
+        return refusedFor(EntryRefusal::PasteUnreadable);
     }
     return offer(plain, at, Origin::Paste);
 }
 
 EntryAnswer EntryRules::committed(const QString& commit, TextSpan at) {
+    if (holdsReordering(commit)) {
+        return refusedFor(EntryRefusal::Reordered);
+    }
+    if (auto amount = myriadAfterDigits(commit, at)) {
+        return *std::move(amount);
+    }
     const QString plain = readPaste(QString::fromStdString(halfWidthDigits(commit.toStdString())));
     if (plain.isEmpty()) {
         return {};  // nothing but format characters

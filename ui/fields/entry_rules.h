@@ -18,16 +18,22 @@
 //                "1a2" into an empty 年数 -> "12", refused: KeyNotAccepted
 //                "1.5" into an empty 年数 -> "15", refused: PointInWholeNumber
 //                "2,5" into an empty 年利率 -> "25", refused: CommaForPoint
-//   pasted     format characters dropped, then read as people write numbers
-//              ("１，０００円" -> 1,000), then taken whole or refused whole: a
-//              control character left inside, or a fraction where the field
-//              holds whole numbers, refuses it;
+//   pasted     format characters dropped, digits of any script read as
+//              ASCII ones, then read as people write numbers ("１，０００円"
+//              -> 1,000), then taken whole or refused whole: characters that
+//              reorder what is drawn (overrides, embeddings, isolates), a
+//              control character left inside, a script the field does not
+//              show, or a fraction where the field holds whole numbers,
+//              refuses it;
 //                "1234.5" into 当初元金 -> refused: PasteNotWhole
-//                "2.0" into 年数 -> "2"
+//                "2.0" into 年数 -> "2"    "१२३" -> "123"
+//                "\u202E321\u202C" -> refused: Reordered
 //   committed  an input method's (or assistive technology's) text, read like
 //              a paste and taken only if every character is one the field
-//              takes;
+//              takes; after digits in 当初元金, 万 or 億 (as a commit or a
+//              key's text) reads the whole field as a paste would;
 //                "百万" -> refused: CommitNotAccepted
+//                "100" then "万" -> "1,000,000"
 //   removed    a span taken out (Backspace, the menu's cut and delete,
 //              assistive technology's deletion, the Delete key's whole field)
 //              and the rest settled: "1,234,56" is held as "123,456".
@@ -38,6 +44,7 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
+#include <optional>
 #include <vector>
 
 #include "ui/fields/entry_refusal.h"
@@ -92,6 +99,7 @@ private:
     QString passKeyFilter(const QString& typed) const;
     EntryRefusal refusalOfKey(QChar c) const;
     QString readPaste(const QString& pasted) const;
+    std::optional<EntryAnswer> myriadAfterDigits(const QString& inserted, TextSpan at);
     bool takesWhenCommitted(const QString& plain) const;
     EntryAnswer offer(const QString& inserted, TextSpan at, Origin origin);
     EntryAnswer settle(const QString& candidate, int caret, Origin origin);
