@@ -23,7 +23,7 @@ const QString kWorkedExampleSpeech = QStringLiteral(
     "実質利回り マイナス 3.75 ％");
 
 // Acts apart by ";": "<field>=<text>" (the field's index), "currency=<entry>",
-// "execute", "clear", "copy". Answers the last act.
+// "key=<entry>" (chosen with a key), "execute", "clear", "copy". Answers the last act.
 Response act(MainWindowPresenter& presenter, const QString& acts) {
     Response last;
     for (const QString& step : acts.split(u';', Qt::SkipEmptyParts)) {
@@ -38,6 +38,8 @@ Response act(MainWindowPresenter& presenter, const QString& acts) {
             last = presenter.copy();
         } else if (step.startsWith(u"currency=")) {
             last = presenter.currencyChanged(step.mid(9));
+        } else if (step.startsWith(u"key=")) {  // the list closed, the entry chosen by a key
+            last = presenter.currencyChanged(step.mid(4), true);
         } else {
             const qsizetype at = step.indexOf(u'=');
             last = presenter.fieldChanged(step.left(at).toUInt(), step.mid(at + 1));
@@ -70,6 +72,9 @@ private slots:
     void aRefusedEntryRingsOnlyWhereItChangesTheNumber_data();
     void aRefusedEntryRingsOnlyWhereItChangesTheNumber();
     void aCopyHoldsTheRunNotTheScreen();
+    void aCopyNamesTheCurrencyOnScreenWhileCurrent_data();
+    void aCopyNamesTheCurrencyOnScreenWhileCurrent();
+    void aRefusedCommitSaysWhatTheFieldHolds();
 };
 
 void MainWindowPresenterTest::eachActAnswersWithWhatTheWindowDoes_data() {
@@ -105,6 +110,11 @@ void MainWindowPresenterTest::eachActAnswersWithWhatTheWindowDoes_data() {
         << false;
     QTest::newRow("another unit") << example + ";execute;currency=韓国・ウォン" << 0 << "" << QStringList{stale}
                                   << shown << false;
+    QTest::newRow("by key, the same unit: the entry alone") << example + ";execute;key=カナダ・ドル" << 0 << ""
+                                                            << QStringList{"カナダ・ドル"} << shown << true;
+    QTest::newRow("by key, another unit: the entry, then stale")
+        << example + ";execute;key=カナダ・ドル;key=ＥＵ・ユーロ" << 0 << "" << QStringList{"ＥＵ・ユーロ", stale}
+        << shown << false;
     QTest::newRow("run again after an edit: current")
         << example + QStringLiteral(";execute;%1=10;execute").arg(kRate) << 0 << ""
         << QStringList{QStringLiteral("外貨に転換 開始時 8,333 ドル、終了時 9,167 ドル、円に転換 1,008,333 円、"
@@ -168,6 +178,8 @@ void MainWindowPresenterTest::aRefusedEntryRingsOnlyWhereItChangesTheNumber_data
     QTest::newRow("a paste that never came") << EntryRefusal::PasteNotReceived << 1
                                              << "年利率に貼り付けられません（貼り付ける内容が届きません）";
     QTest::newRow("an input method's commit") << EntryRefusal::CommitNotAccepted << 1 << "年利率に入力できない文字です";
+    QTest::newRow("a reordered paste") << EntryRefusal::Reordered << 1
+                                       << "年利率に入力できません（数字の並びを入れ替える制御文字があります）";
 }
 
 void MainWindowPresenterTest::aRefusedEntryRingsOnlyWhereItChangesTheNumber() {
@@ -188,6 +200,33 @@ void MainWindowPresenterTest::aCopyHoldsTheRunNotTheScreen() {
     QVERIFY(response.copied);
     QVERIFY(response.copied->contains(u"年利率\t5\t％\n"));
     QVERIFY(response.copied->endsWith(u"運用差益\t-37,500\t円\n実質利回り\t-3.75\t％\n"));
+}
+
+void MainWindowPresenterTest::aCopyNamesTheCurrencyOnScreenWhileCurrent_data() {
+    QTest::addColumn<QString>("acts");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("another dollar: current") << ";key=カナダ・ドル" << "カナダ・ドル";
+    QTest::newRow("another unit: what was computed") << ";key=カナダ・ドル;key=ＥＵ・ユーロ" << "米・ドル";
+    QTest::newRow("back to a dollar") << ";currency=ＥＵ・ユーロ;currency=豪・ドル" << "豪・ドル";
+}
+
+void MainWindowPresenterTest::aCopyNamesTheCurrencyOnScreenWhileCurrent() {
+    QFETCH(QString, acts);
+    QFETCH(QString, named);
+    MainWindowPresenter presenter;
+    const Response response = act(presenter, typedWorkedExample() + ";execute" + acts + ";copy");
+    QVERIFY(response.copied);
+    QCOMPARE(response.copied->section(u'\n', 0, 0), QStringLiteral("通貨名\t") + named);
+}
+
+// Digits, then a commit the field refuses: heard with the bell, and with what
+// the field still holds, since a run would read it as it stands.
+void MainWindowPresenterTest::aRefusedCommitSaysWhatTheFieldHolds() {
+    MainWindowPresenter presenter;
+    presenter.fieldChanged(kDays, QStringLiteral("3"));
+    const Response response = presenter.entryRefused(kDays, EntryRefusal::CommitNotAccepted);
+    QCOMPARE(response.beeps, 1);
+    QCOMPARE(response.speech, QStringList{"日数に入力できない文字です（日数は3のままです）"});
 }
 
 // No QApplication, no display: the presenter needs neither.

@@ -10,6 +10,8 @@ namespace vantorel::ui {
 
 ChoiceList::ChoiceList(QWidget* parent) : QComboBox(parent) {
     takeEntryColours();
+    connect(this, &QComboBox::currentTextChanged, this,
+            [this](const QString& entry) { emit chosen(entry, keyPressed_); });
 }
 
 void ChoiceList::takeEntryColours() {
@@ -34,11 +36,9 @@ bool ChoiceList::event(QEvent* event) {
 
 void ChoiceList::keyPressEvent(QKeyEvent* event) {
     // Keys reach the list here only while it is closed; the open list takes its own.
-    const int before = currentIndex();
+    keyPressed_ = true;
     QComboBox::keyPressEvent(event);
-    if (currentIndex() != before) {
-        emit chosenByKeyboard();
-    }
+    keyPressed_ = false;
 }
 
 ChoiceList* makeChoiceList(QWidget* parent, const QString& name, Twips place, const QStringList& entries,

@@ -7,8 +7,8 @@
 
 namespace vantorel::ui {
 
-// A drop-down list that offers only its entries, and says when a key changed
-// the entry chosen while the list was closed. It is drawn as the entry fields are, in the desktop scheme's
+// A drop-down list that offers only its entries, and says with each change of
+// the entry chosen whether a key made it while the list was closed. It is drawn as the entry fields are, in the desktop scheme's
 // colours for text to be entered: white on a light desktop, dark on a dark one.
 class ChoiceList : public QComboBox {
     Q_OBJECT
@@ -16,7 +16,8 @@ public:
     explicit ChoiceList(QWidget* parent);
 
 signals:
-    void chosenByKeyboard();
+    // Every change of the entry chosen, the program's own included.
+    void chosen(const QString& entry, bool byKeyboard);
 
 protected:
     bool event(QEvent* event) override;
@@ -24,6 +25,8 @@ protected:
 
 private:
     void takeEntryColours();
+
+    bool keyPressed_ = false;  // a key is being handled while the list is closed
 };
 
 // A choice list at its place, with a focus ring, all of its entries shown

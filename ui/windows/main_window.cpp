@@ -53,10 +53,8 @@ void MainWindow::connectHandlers() {
     // back is the one that comes back when the version window closes.
     connect(controls_.versionMenuItem, &QAction::triggered, this, &MainWindow::openVersionWindow, Qt::QueuedConnection);
     connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this, &MainWindow::copyResults);
-    connect(controls_.currencyList, &QComboBox::currentTextChanged, this,
-            [this](const QString& name) { respond(presenter_.currencyChanged(name)); });
-    connect(controls_.currencyList, &ChoiceList::chosenByKeyboard, this,
-            [this] { respond(presenter_.currencyChosenByKeyboard()); });
+    connect(controls_.currencyList, &ChoiceList::chosen, this,
+            [this](const QString& name, bool byKeyboard) { respond(presenter_.currencyChanged(name, byKeyboard)); });
     for (std::size_t i = 0; i < controls_.entryFields.size(); ++i) {
         EntryField* field = controls_.entryFields[i];
         field->setSelectionReader(selectionReader_);
@@ -136,9 +134,11 @@ void MainWindow::respond(const Response& response) {
     if (response.copied) {
         QGuiApplication::clipboard()->setText(*response.copied);
     }
-    // The one way the main window speaks to assistive technology.
-    for (const QString& sentence : response.speech) {
-        controls_.announcer->announce(sentence);
+    // The one way the main window speaks to assistive technology: one piece
+    // of news for each act, since a screen reader reads a notification
+    // when it comes, and two at once leave it reading the second twice.
+    if (!response.speech.isEmpty()) {
+        controls_.announcer->announce(response.speech.join(QStringLiteral("。")));
     }
 }
 

@@ -25,16 +25,13 @@ Response MainWindowPresenter::fieldChanged(std::size_t field, const QString& tex
     return response;
 }
 
-Response MainWindowPresenter::currencyChanged(const QString& name) {
+Response MainWindowPresenter::currencyChanged(const QString& name, bool byKeyboard) {
     onScreen_.currencyName = toCore(name);
     Response response;
+    if (byKeyboard) {
+        response.speech << name;
+    }
     compareWithScreen(response);
-    return response;
-}
-
-Response MainWindowPresenter::currencyChosenByKeyboard() const {
-    Response response;
-    response.speech << fromCore(onScreen_.currencyName);
     return response;
 }
 
@@ -94,7 +91,13 @@ Response MainWindowPresenter::clear() {
 Response MainWindowPresenter::copy() const {
     Response response;
     if (shown_.run) {
-        response.copied = copiedResults(*shown_.run, values());
+        // Results that answer the screen answer its currency too: every
+        // dollar gives the same figures.
+        SimulationInput run = *shown_.run;
+        if (!stale_) {
+            run.currencyName = onScreen_.currencyName;
+        }
+        response.copied = copiedResults(run, values());
     }
     response.speech << copySpeech(shown_.run.has_value());
     return response;
@@ -112,7 +115,13 @@ Response MainWindowPresenter::entryRefused(std::size_t field, EntryRefusal refus
     }
     response.flash = FlashAt::Field;
     response.flashedField = field;
-    response.speech << entryRefusalSpeech(kEntryFields.at(field), refusal);
+    const EntryFieldRow& row = kEntryFields.at(field);
+    QString sentence = entryRefusalSpeech(row, refusal);
+    // "3" and then 「ヶ月」: the field keeps 3, which a run reads as days.
+    if (const std::string& held = onScreen_.*row.input; refusal == EntryRefusal::CommitNotAccepted && !held.empty()) {
+        sentence += QStringLiteral("（%1）").arg(stillHeldSpeech(row, fromCore(held)));
+    }
+    response.speech << sentence;
     return response;
 }
 

@@ -44,15 +44,17 @@ public:
 
     // The user's acts, as the window reports them. `field` is in the table's order.
     Response fieldChanged(std::size_t field, const QString& text);
-    Response currencyChanged(const QString& name);
-    // A key changed the currency while the list was closed, which says nothing of itself.
-    Response currencyChosenByKeyboard() const;
+    // `byKeyboard`: a key changed it while the list was closed, which says
+    // nothing of itself, so the entry is said first.
+    Response currencyChanged(const QString& name, bool byKeyboard = false);
     Response execute();
     // The window empties its fields after this.
     Response clear();
-    // Ctrl+C where no result is selected: what was computed.
+    // Ctrl+C where no result is selected: what was computed, naming the
+    // currency on screen while the results answer it.
     Response copy() const;
-    // A keystroke, paste or commit the field would not take.
+    // A keystroke, paste or commit the field would not take; a refused
+    // commit also says what the field still holds.
     Response entryRefused(std::size_t field, EntryRefusal refusal) const;
     Response emptiedByDelete(std::size_t field) const;
 
