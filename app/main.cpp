@@ -4,6 +4,7 @@
 
 #include "app/desktop_required.h"
 #include "ui/windows/application.h"
+#include "ui/desktop/clipboard_at_exit.h"
 #include "ui/desktop/desktop_services.h"
 #include "ui/windows/main_window.h"
 
@@ -17,5 +18,8 @@ int main(int argc, char* argv[]) {
     vantorel::ui::SystemDesktopServices services;
     vantorel::ui::MainWindow window(services);
     vantorel::ui::showMainWindow(window);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // However the program ends: Quit, or the main window closed.
+    vantorel::ui::handOverClipboard();
+    return status;
 }

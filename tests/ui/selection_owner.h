@@ -45,6 +45,7 @@ public:
         NotifyWithoutWriting,  // says it wrote the text, and did not
         WriteAnotherProperty,  // writes it where it was not asked to
         InPieces,              // sends it in pieces of three bytes (INCR)
+        KillRequestor,         // ends the connection of the program that asked (KillClient)
         Never                  // takes the selection and never answers
     };
     struct Behaviour {
@@ -145,6 +146,12 @@ private:
             offered = offered || atom(form.toLatin1()) == request.target;
         }
         xcb_atom_t property = request.property;
+        if (behaviour_.answer == Answer::KillRequestor) {
+            xcb_kill_client(connection_, request.requestor);
+            sync();
+            ++answered_;
+            return;
+        }
         if (!offered || behaviour_.answer == Answer::RefuseEveryForm) {
             property = XCB_ATOM_NONE;
         } else if (behaviour_.answer == Answer::InPieces) {

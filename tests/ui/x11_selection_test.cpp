@@ -9,6 +9,7 @@
 #include <xcb/xcb.h>
 
 #include "selection_owner.h"
+#include "ui/desktop/clipboard_at_exit.h"
 #include "ui/fields/entry_field.h"
 #include "window_driver.h"
 
@@ -85,6 +86,84 @@ private:
     QProcess xclip_;
 };
 
+// A clipboard manager: asked to keep the clipboard (SAVE_TARGETS), it reads
+// the text from its owner and then says it has it; or it never answers.
+class ClipboardManager {
+public:
+    explicit ClipboardManager(bool answers) : answers_(answers), connection_(xcb_connect(nullptr, nullptr)) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        window_ = xcb_generate_id(connection_);
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
+        xcb_set_selection_owner(connection_, window_, atom("CLIPBOARD_MANAGER"), XCB_CURRENT_TIME);
+        std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr));
+        events_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection_), QSocketNotifier::Read);
+        QObject::connect(events_.get(), &QSocketNotifier::activated, events_.get(), [this] { readEvents(); });
+    }
+    ~ClipboardManager() {
+        events_.reset();
+        xcb_disconnect(connection_);
+    }
+    ClipboardManager(const ClipboardManager&) = delete;
+    ClipboardManager& operator=(const ClipboardManager&) = delete;
+
+    int asked() const { return asked_; }
+    QByteArray kept() const { return kept_; }
+
+private:
+    xcb_atom_t atom(const char* name) {
+        xcb_intern_atom_reply_t* reply =
+            xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, uint16_t(qstrlen(name)), name), nullptr);
+        const xcb_atom_t found = reply->atom;
+        std::free(reply);
+        return found;
+    }
+    void readEvents() {
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            const auto type = event->response_type & ~0x80;
+            if (type == XCB_SELECTION_REQUEST) {
+                const auto* asked = reinterpret_cast<const xcb_selection_request_event_t*>(event);
+                ++asked_;
+                request_ = *asked;
+                if (answers_) {
+                    xcb_convert_selection(connection_, window_, atom("CLIPBOARD"), atom("UTF8_STRING"), atom("KEPT"),
+                                          XCB_CURRENT_TIME);
+                    xcb_flush(connection_);
+                }
+            } else if (type == XCB_SELECTION_NOTIFY) {
+                xcb_get_property_reply_t* reply = xcb_get_property_reply(
+                    connection_,
+                    xcb_get_property(connection_, 1, window_, atom("KEPT"), XCB_GET_PROPERTY_TYPE_ANY, 0, 1 << 16),
+                    nullptr);
+                if (reply != nullptr) {
+                    kept_ = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
+                                       xcb_get_property_value_length(reply));
+                }
+                std::free(reply);
+                xcb_selection_notify_event_t notify{};
+                notify.response_type = XCB_SELECTION_NOTIFY;
+                notify.time = request_.time;
+                notify.requestor = request_.requestor;
+                notify.selection = request_.selection;
+                notify.target = request_.target;
+                notify.property = request_.property;
+                xcb_send_event(connection_, 0, request_.requestor, XCB_EVENT_MASK_NO_EVENT,
+                               reinterpret_cast<const char*>(&notify));
+                xcb_flush(connection_);
+            }
+            std::free(event);
+        }
+    }
+
+    bool answers_;
+    xcb_connection_t* connection_;
+    xcb_window_t window_ = 0;
+    std::unique_ptr<QSocketNotifier> events_;
+    xcb_selection_request_event_t request_{};
+    int asked_ = 0;
+    QByteArray kept_;
+};
+
 }  // namespace
 
 class X11SelectionTest : public QObject {
@@ -103,6 +182,11 @@ private slots:
     void keysTypedDuringAPasteGoInAfterIt();
     void anAnswerTheMenuTookOffTheSocketIsStillRead();
     void aTransferLeftInPiecesNeverReachesALaterPaste();
+    void whatIsDoneDuringAPasteFollowsIt();
+    void aSecondShiftInsertReplacesTheFirst();
+    void anOwnerThatEndsTheReaderBreaksNoLaterPaste();
+    void whatWasCopiedIsHandedToAClipboardManagerAtTheEnd_data();
+    void whatWasCopiedIsHandedToAClipboardManagerAtTheEnd();
 };
 
 namespace {
@@ -259,8 +343,13 @@ void X11SelectionTest::whatAnOwnerSendsGoesInOrIsRefusedWithItsReason_data() {
                                               << QByteArray() << 8 << "" << notReceived;
     QTest::newRow("writes another property") << QByteArray("1000000") << WriteAnotherProperty << usual << QByteArray()
                                              << 8 << "" << notReceived;
-    QTest::newRow("in pieces: refused unread") << QByteArray(300, '7') << InPieces << usual << QByteArray() << 8 << ""
-                                               << QList<int>{int(EntryRefusal::PasteTooLong)};
+    QTest::newRow("a number in pieces") << QByteArray("1000000") << InPieces << usual << QByteArray() << 8
+                                        << "1,000,000" << none;
+    QTest::newRow("in pieces, too long for the field") << QByteArray(300, '7') << InPieces << usual << QByteArray()
+                                                       << 8 << "" << QList<int>{int(EntryRefusal::PasteTooLong)};
+    QTest::newRow("in pieces, larger than any text taken: refused unread")
+        << QByteArray(100 * 1024, '7') << InPieces << usual << QByteArray() << 8 << ""
+        << QList<int>{int(EntryRefusal::PasteTooLong)};
     QTest::newRow("never answers") << QByteArray("1000000") << Never << usual << QByteArray() << 8 << ""
                                    << notReceived;
 }
@@ -364,13 +453,14 @@ void X11SelectionTest::anAnswerTheMenuTookOffTheSocketIsStillRead() {
     QCOMPARE(ui.services.beeps, 0);
 }
 
-// A transfer in pieces is refused without being started, and nothing of it
-// reaches the paste after.
+// A transfer in pieces too large to take is refused without being started,
+// and nothing of it reaches the paste after.
 void X11SelectionTest::aTransferLeftInPiecesNeverReachesALaterPaste() {
     WindowDriver ui;
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
     {
-        const SelectionOwner inPieces(SelectionOwner::answering(QByteArray(300, '7'), 0, SelectionOwner::Answer::InPieces));
+        const SelectionOwner inPieces(
+            SelectionOwner::answering(QByteArray(100 * 1024, '7'), 0, SelectionOwner::Answer::InPieces));
         ui.key("txtNitsu", Qt::Key_Insert, Qt::ShiftModifier);
         QTRY_COMPARE(ui.services.beeps, 1);
     }
@@ -381,6 +471,89 @@ void X11SelectionTest::aTransferLeftInPiecesNeverReachesALaterPaste() {
         QTRY_COMPARE(ui.shown("txtNitsu"), QStringLiteral("5"));
     }
     QCOMPARE(ui.services.beeps, 1);
+}
+
+// A click, a key and typing while the paste is on its way go in after it,
+// where they were done: the paste at the end, where it was asked.
+void X11SelectionTest::whatIsDoneDuringAPasteFollowsIt() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    ui.type("txtRate", "12");
+    QLineEdit* rate = ui.field("txtRate");
+    const SelectionOwner owner(SelectionOwner::answering("3", 300));
+    ui.key("txtRate", Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::mouseClick(rate, Qt::LeftButton, {}, QPoint(2, rate->height() / 2));
+    ui.key("txtRate", Qt::Key_Home);
+    ui.type("txtRate", "4");
+    QCOMPARE(ui.shown("txtRate"), QStringLiteral("12"));
+    QTRY_COMPARE_WITH_TIMEOUT(ui.shown("txtRate"), QStringLiteral("4123"), 10000);
+    QCOMPARE(rate->cursorPosition(), 1);
+    QCOMPARE(ui.services.beeps, 0);
+}
+
+// One read at a time, the last asked for: a second Shift+Insert ends the
+// first quietly, and one refusal answers both.
+void X11SelectionTest::aSecondShiftInsertReplacesTheFirst() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    const SelectionOwner owner(SelectionOwner::answering("5", 0, SelectionOwner::Answer::Never));
+    for (int i = 1; i <= 3; ++i) {
+        ui.key("txtRate", Qt::Key_Insert, Qt::ShiftModifier);
+        QTRY_COMPARE(owner.requested(), i);  // asked of the owner at once, not held behind the one before
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(ui.services.beeps, 1, 10000);
+    // Nothing is on its way any more: a key goes in at once.
+    ui.type("txtRate", "7");
+    QCOMPARE(ui.shown("txtRate"), QStringLiteral("7"));
+    QCOMPARE(ui.services.beeps, 1);
+}
+
+// An owner that ends the connection the paste was asked over is refused;
+// the next paste, from a program that answers, goes in.
+void X11SelectionTest::anOwnerThatEndsTheReaderBreaksNoLaterPaste() {
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    {
+        const SelectionOwner killer(SelectionOwner::answering("1", 0, SelectionOwner::Answer::KillRequestor));
+        ui.key("txtNitsu", Qt::Key_Insert, Qt::ShiftModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(ui.services.beeps, 1, 10000);
+    }
+    for (const char* offered : {"5", "12"}) {
+        const SelectionOwner plain(SelectionOwner::answering(offered));
+        ui.key("txtNitsu", Qt::Key_Delete);
+        ui.key("txtNitsu", Qt::Key_Insert, Qt::ShiftModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(ui.shown("txtNitsu"), QString::fromLatin1(offered), 10000);
+    }
+    QCOMPARE(ui.services.beeps, 1);
+}
+
+void X11SelectionTest::whatWasCopiedIsHandedToAClipboardManagerAtTheEnd_data() {
+    QTest::addColumn<bool>("answers");
+    QTest::newRow("a manager that keeps it") << true;
+    QTest::newRow("a manager that never answers") << false;
+}
+
+// As the program ends, a clipboard manager is asked to keep the copied
+// results; then the program holds nothing that Qt would still wait five
+// seconds to hand over, whether or not the manager answered.
+void X11SelectionTest::whatWasCopiedIsHandedToAClipboardManagerAtTheEnd() {
+    QFETCH(bool, answers);
+    WindowDriver ui;
+    QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
+    ui.typeWorkedExample();
+    ui.click("Command1");
+    QTest::keyClick(ui.element("Command1"), Qt::Key_C, Qt::ControlModifier);
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QString copied = clipboard->text();
+    QVERIFY(copied.contains(QStringLiteral("962,500")));
+    QGuiApplication::clipboard()->setText(QStringLiteral("8,333"), QClipboard::Selection);
+    QVERIFY(clipboard->ownsClipboard() && clipboard->ownsSelection());
+    const ClipboardManager manager(answers);
+    vantorel::ui::handOverClipboard();
+    QCOMPARE(manager.asked(), 1);
+    QCOMPARE(QString::fromUtf8(manager.kept()), answers ? copied : QString());
+    QVERIFY(!clipboard->ownsClipboard());
+    QVERIFY(!clipboard->ownsSelection());
 }
 
 QTEST_MAIN(X11SelectionTest)

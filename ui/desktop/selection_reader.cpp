@@ -37,7 +37,8 @@ bool SelectionReader::readsThroughQt(QClipboard::Mode mode) const {
 }
 
 X11Selection* SelectionReader::x11() {
-    if (!x11_) {
+    // A connection that failed, or that another program ended, is opened anew.
+    if (!x11_ || !x11_->works()) {
         x11_ = std::make_unique<X11Selection>(
             this, [this](SelectionText text) { answer(std::move(text)); });
     }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include <xcb/xcb.h>
@@ -37,16 +38,15 @@ xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
     return found;
 }
 
-// The display Qt opened, which need not be $DISPLAY; null: $DISPLAY.
-const char* qtsDisplay() {
+}  // namespace
+
+const char* x11DisplayName() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 != nullptr && x11->display() != nullptr ? XDisplayString(x11->display()) : nullptr;
 }
 
-}  // namespace
-
 struct X11Selection::Connection {
-    Connection() : connection(xcb_connect(qtsDisplay(), nullptr)) {
+    Connection() : connection(xcb_connect(x11DisplayName(), nullptr)) {
         if (xcb_connection_has_error(connection) != 0) {
             return;
         }
@@ -84,6 +84,10 @@ struct X11Selection::Read {
     bool stamped = false;
     xcb_timestamp_t time = XCB_CURRENT_TIME;
     std::size_t form = 0;
+    bool inPieces = false;  // the owner sends the text in pieces
+    QByteArray pieces;      // what came of them so far, in the first piece's type and format
+    std::uint32_t piecesType = XCB_ATOM_NONE;
+    std::uint8_t piecesFormat = 8;
 };
 
 X11Selection::X11Selection(QObject* parent, std::function<void(SelectionText)> answered)
@@ -157,7 +161,10 @@ void X11Selection::readEvents() {
         const auto type = event->response_type & ~0x80;
         if (type == XCB_PROPERTY_NOTIFY) {
             const auto* changed = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-            if (read_ && !read_->stamped && changed->window == read_->window) {
+            if (read_ && read_->inPieces && changed->window == read_->window &&
+                changed->atom == connection_->property && changed->state == XCB_PROPERTY_NEW_VALUE) {
+                takePiece();
+            } else if (read_ && !read_->stamped && changed->window == read_->window) {
                 read_->stamped = true;
                 read_->time = changed->time;
                 // Gone again, so that an owner that writes nothing is not
@@ -188,31 +195,85 @@ void X11Selection::readEvents() {
     }
 }
 
-// Reads what the owner wrote, leaving it in place: deleting it would ask an
-// owner sending in pieces for the next piece. The window's end takes it away.
+// Reads what the owner wrote, leaving it in place; the window's end takes it
+// away. An owner that sends the text in pieces writes their total size
+// instead, and sends the first piece once that is deleted.
 void X11Selection::takeProperty(std::uint32_t property) {
     xcb_connection_t* c = connection_->connection;
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         c, xcb_get_property(c, 0, read_->window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, kLargestTextBytes / 4),
         nullptr);
-    SelectionText text{.outcome = SelectionText::Outcome::NoAnswer, .text = {}};
     if (reply == nullptr || reply->type == XCB_ATOM_NONE) {
-        // The owner said it wrote the text, and did not.
-    } else if (reply->type == connection_->incremental || reply->bytes_after > 0) {
-        text.outcome = SelectionText::Outcome::TooLarge;
-    } else {
-        const auto& forms = connection_->forms;
-        const X11TextType type = reply->type == forms[0]   ? X11TextType::Utf8String
-                                 : reply->type == forms[1] ? X11TextType::String
-                                 : reply->type == forms[2] ? X11TextType::Text
-                                 : reply->type == forms[3] ? X11TextType::CompoundText
-                                                           : X11TextType::Other;
-        text = readX11Text(type, reply->format,
-                           QByteArray(static_cast<const char*>(xcb_get_property_value(reply)),
-                                      xcb_get_property_value_length(reply)));
+        std::free(reply);
+        answer({.outcome = SelectionText::Outcome::NoAnswer, .text = {}});  // said it wrote the text, and did not
+        return;
+    }
+    if (reply->type == connection_->incremental) {
+        const bool sized = reply->format == 32 && xcb_get_property_value_length(reply) >= 4;
+        std::uint32_t size = 0;
+        if (sized) {
+            std::memcpy(&size, xcb_get_property_value(reply), sizeof size);
+        }
+        std::free(reply);
+        if (size > kLargestTextBytes) {
+            answer({.outcome = SelectionText::Outcome::TooLarge, .text = {}});  // refused unread
+            return;
+        }
+        read_->inPieces = true;
+        xcb_delete_property(c, read_->window, property);
+        xcb_flush(c);
+        return;
+    }
+    if (reply->bytes_after > 0) {
+        std::free(reply);
+        answer({.outcome = SelectionText::Outcome::TooLarge, .text = {}});
+        return;
+    }
+    const std::uint32_t type = reply->type;
+    const std::uint8_t format = reply->format;
+    QByteArray bytes(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    std::free(reply);
+    finishText(type, format, std::move(bytes));
+}
+
+// The next piece, taken off the property (which asks the owner for the one
+// after); an empty piece ends the text.
+void X11Selection::takePiece() {
+    xcb_connection_t* c = connection_->connection;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c,
+        xcb_get_property(c, 1, read_->window, connection_->property, XCB_GET_PROPERTY_TYPE_ANY, 0,
+                         kLargestTextBytes / 4 + 1),
+        nullptr);
+    xcb_flush(c);
+    if (reply == nullptr) {
+        answer({.outcome = SelectionText::Outcome::NoAnswer, .text = {}});
+        return;
+    }
+    const int length = xcb_get_property_value_length(reply);
+    if (length > 0) {
+        if (read_->pieces.isEmpty()) {
+            read_->piecesType = reply->type;
+            read_->piecesFormat = reply->format;
+        }
+        read_->pieces.append(static_cast<const char*>(xcb_get_property_value(reply)), length);
     }
     std::free(reply);
-    answer(std::move(text));
+    if (read_->pieces.size() > qsizetype(kLargestTextBytes)) {
+        answer({.outcome = SelectionText::Outcome::TooLarge, .text = {}});
+    } else if (length == 0) {
+        finishText(read_->piecesType, read_->piecesFormat, std::exchange(read_->pieces, {}));
+    }
+}
+
+void X11Selection::finishText(std::uint32_t type, std::uint8_t format, QByteArray bytes) {
+    const auto& forms = connection_->forms;
+    const X11TextType textType = type == forms[0]   ? X11TextType::Utf8String
+                                 : type == forms[1] ? X11TextType::String
+                                 : type == forms[2] ? X11TextType::Text
+                                 : type == forms[3] ? X11TextType::CompoundText
+                                                    : X11TextType::Other;
+    answer(readX11Text(textType, format, std::move(bytes)));
 }
 
 }  // namespace vantorel::ui

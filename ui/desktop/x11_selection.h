@@ -10,8 +10,13 @@
 //
 // A read gets a time of its own from the server first, then asks for the
 // text as UTF8_STRING, and where the owner refuses a form, as STRING, TEXT
-// and COMPOUND_TEXT in turn. A text the owner would send in pieces (INCR, the
-// X11 way of sending a large text) is refused without being started.
+// and COMPOUND_TEXT in turn. A text the owner sends in pieces (INCR, the X11
+// way of sending a large text, which some owners use for any text) is read
+// piece by piece up to the largest text taken; one the owner says is larger,
+// or that grows beyond it, is refused as too large.
+//
+// An owner can end the connection itself (KillClient on the window it was
+// asked from): the next read opens a new one.
 
 #include <QtGui/QClipboard>
 
@@ -23,6 +28,9 @@
 class QObject;
 
 namespace vantorel::ui {
+
+// The display Qt opened, which need not be $DISPLAY; null: $DISPLAY.
+const char* x11DisplayName();
 
 class X11Selection {
 public:
@@ -46,6 +54,8 @@ private:
     void readEvents();
     void askInForm(std::size_t form);
     void takeProperty(std::uint32_t property);
+    void takePiece();
+    void finishText(std::uint32_t type, std::uint8_t format, QByteArray bytes);
     void answer(SelectionText text);
 
     std::unique_ptr<Connection> connection_;

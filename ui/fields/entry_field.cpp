@@ -61,6 +61,10 @@ QVariant EntryField::inputMethodQuery(Qt::InputMethodQuery query) const {
 }
 
 void EntryField::replaceRange(int start, int end, const QString& replacement) {
+    if (awaitingPaste_) {
+        heldInput_.emplace_back([this, start, end, replacement] { replaceRange(start, end, replacement); });
+        return;
+    }
     finishArrival();
     const int size = int(text().size());
     start = std::clamp(start, 0, size);
@@ -126,10 +130,6 @@ void EntryField::showAnswer(const EntryAnswer& answer) {
 // A key arrives accepted: the field keeps every key it handles, and hands on
 // only what it ignores.
 void EntryField::keyPressEvent(QKeyEvent* event) {
-    if (awaitingPaste_ && waitsForPaste(*event)) {
-        heldInput_.emplace_back(event->clone());
-        return;
-    }
     finishArrival();
     if (event->key() == Qt::Key_Delete) {
         // The whole field, whatever the caret, selection or modifiers; the
@@ -175,10 +175,6 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
 }
 
 void EntryField::inputMethodEvent(QInputMethodEvent* event) {
-    if (awaitingPaste_ && !event->commitString().isEmpty()) {
-        heldInput_.emplace_back(event->clone());
-        return;
-    }
     finishArrival();
     // Composing over a selection replaces it, as typing does: the rules take
     // it out first, so that the line edit has nothing of its own to remove.
@@ -204,7 +200,9 @@ void EntryField::pasteFrom(QClipboard::Mode mode) {
     // one; what was held for it goes in first.
     selectionReader_->withdraw();
     awaitingPaste_ = true;
-    // Goes in where the caret stands once the text arrives.
+    // Goes in where it was asked once the text arrives: whatever the user
+    // does meanwhile in this field is held until then.
+    pasteSpan_ = spanHere();
     selectionReader_->read(mode, [field = QPointer<EntryField>(this)](const SelectionText& got) {
         if (!field.isNull()) {
             field->takePaste(got);
@@ -215,7 +213,7 @@ void EntryField::pasteFrom(QClipboard::Mode mode) {
 void EntryField::takePaste(const SelectionText& got) {
     awaitingPaste_ = false;
     switch (got.outcome) {
-    case SelectionText::Outcome::Text: paste(got.text); break;
+    case SelectionText::Outcome::Text: showAnswer(rules_.pasted(got.text, pasteSpan_)); break;
     case SelectionText::Outcome::TooLarge: emit refused(EntryRefusal::PasteTooLong); break;
     case SelectionText::Outcome::NotText: emit refused(EntryRefusal::PasteNotText); break;
     case SelectionText::Outcome::NoAnswer: emit refused(EntryRefusal::PasteNotReceived); break;
@@ -224,27 +222,37 @@ void EntryField::takePaste(const SelectionText& got) {
     releaseHeldInput();
 }
 
-// Everything that edits the field or moves its caret (Ctrl+Backspace and
-// Ctrl+arrows included); not a chord with a letter, which is the window's
-// command, nor Enter or Escape, which the field hands on.
-bool EntryField::waitsForPaste(const QKeyEvent& event) const {
-    const bool chord = (event.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) &&
-                       !event.text().isEmpty() && event.text().front().isPrint();
-    const int key = event.key();
-    return !chord && key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Escape;
+// Everything that edits the field, moves its caret or selects in it: keys
+// (Ctrl+Backspace and Ctrl+arrows included), commits, clicks and drags, the
+// context menu. Not a chord with a letter, which is the window's command,
+// nor Enter or Escape, which the field hands on; nor a new paste
+// (Shift+Insert, the middle button's release), which replaces the one on its
+// way, what was held going in first.
+bool EntryField::waitsForPaste(const QEvent& event) const {
+    switch (event.type()) {
+    case QEvent::KeyPress: {
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        const bool chord = (key.modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier)) &&
+                           !key.text().isEmpty() && key.text().front().isPrint();
+        const int code = key.key();
+        return !chord && !key.matches(QKeySequence::Paste) && code != Qt::Key_Return && code != Qt::Key_Enter &&
+               code != Qt::Key_Escape;
+    }
+    case QEvent::InputMethod: return !static_cast<const QInputMethodEvent&>(event).commitString().isEmpty();
+    case QEvent::MouseButtonRelease: return static_cast<const QMouseEvent&>(event).button() != Qt::MiddleButton;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::ContextMenu: return true;
+    default: return false;
+    }
 }
 
-// In the order it came; a held paste holds what follows it again.
+// In the order it came; a paste among it holds what follows it again.
 void EntryField::releaseHeldInput() {
-    std::vector<std::unique_ptr<QEvent>> held = std::exchange(heldInput_, {});
-    for (std::unique_ptr<QEvent>& input : held) {
-        if (awaitingPaste_) {
-            heldInput_.push_back(std::move(input));
-        } else if (input->type() == QEvent::InputMethod) {
-            inputMethodEvent(static_cast<QInputMethodEvent*>(input.get()));
-        } else {
-            keyPressEvent(static_cast<QKeyEvent*>(input.get()));
-        }
+    std::vector<std::function<void()>> held = std::exchange(heldInput_, {});
+    for (const std::function<void()>& input : held) {
+        input();
     }
 }
 
@@ -264,6 +272,11 @@ void EntryField::deleteSelection() {
 }
 
 bool EntryField::event(QEvent* event) {
+    if (awaitingPaste_ && waitsForPaste(*event)) {
+        std::shared_ptr<QEvent> copy(event->clone());
+        heldInput_.emplace_back([this, copy] { this->event(copy.get()); });
+        return true;
+    }
     // Ctrl+C copies the results when nothing is selected here; with a
     // selection here it does nothing, rather than put the results over what
     // the user meant to copy. The other clipboard keys stay with the field,
@@ -277,6 +290,10 @@ bool EntryField::event(QEvent* event) {
 
 void EntryField::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        // What was held for a paste on its way goes in before the caret moves.
+        if (selectionReader_ != nullptr) {
+            selectionReader_->withdraw();
+        }
         setCursorPosition(cursorPositionAt(event->position().toPoint()));  // a selection ends there
         pasteFrom(QClipboard::Selection);
         return;

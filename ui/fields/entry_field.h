@@ -25,6 +25,7 @@
 #include <QtGui/QClipboard>
 #include <QtWidgets/QLineEdit>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -104,9 +105,9 @@ private:
     void pasteFrom(QClipboard::Mode mode);
     void takePaste(const SelectionText& got);
     void paste(const QString& clipboardText);
-    // Keys and commits that come while a paste is on its way wait for it, so
-    // that they go in after it, as they were typed.
-    bool waitsForPaste(const QKeyEvent& event) const;
+    // What the user does in the field while a paste is on its way waits for
+    // it, so that it follows the paste, in the order it was done.
+    bool waitsForPaste(const QEvent& event) const;
     void releaseHeldInput();
     void cutSelection();
     void deleteSelection();
@@ -116,8 +117,9 @@ private:
     Arrival arrival_ = Arrival::Settled;
     SelectionReader* selectionReader_ = nullptr;
     bool awaitingPaste_ = false;
+    TextSpan pasteSpan_;  // where the paste on its way goes
     bool showingAnswer_ = false;  // the rules' text is being drawn (see the constructor)
-    std::vector<std::unique_ptr<QEvent>> heldInput_;
+    std::vector<std::function<void()>> heldInput_;
 };
 
 }  // namespace vantorel::ui
