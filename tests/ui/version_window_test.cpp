@@ -23,6 +23,8 @@ private slots:
     void linkTurnsRedUnderThePointerAndBlueOnTheFrame();
     void everyLinkClickOpensTheHomePage();
     void theLinkLeadsToThePageInstalledWithTheProgram();
+    void theLinkKeepsThePagesNameWhereverTheProgramLives_data();
+    void theLinkKeepsThePagesNameWhereverTheProgramLives();
     void aFailedOpeningIsSeenAndHeard();
     void minimizedItComesStraightBack();
 
@@ -192,16 +194,40 @@ void VersionWindowTest::theLinkLeadsToThePageInstalledWithTheProgram() {
     QVERIFY(address.isLocalFile());
     const QString expected = QDir::cleanPath(QCoreApplication::applicationDirPath() + "/../share/vantorel/vantorel.html");
     QCOMPARE(address.toLocalFile(), expected);
-    QCOMPARE(vantorel::ui::shownAddress(address), expected);
+    QCOMPARE(vantorel::ui::shownAddress(address), QDir::toNativeSeparators(expected));
     QCOMPARE(vantorel::ui::shownAddress(QUrl("https://example.org/vantorel/")), QStringLiteral("https://example.org/vantorel/"));
 
     WindowDriver ui;
     VersionWindow* form = open(ui);
     auto* link = form->findChild<QLabel*>("Label1");
-    QCOMPARE(link->toolTip(), expected);
-    QCOMPARE(link->accessibleName(), expected);
-    QVERIFY(link->text() == expected || (link->text().contains(QChar(0x2026)) && link->text().endsWith("vantorel.html")));
-    QVERIFY(link->fontMetrics().horizontalAdvance(link->text()) <= link->contentsRect().width());
+    QCOMPARE(link->toolTip(), QDir::toNativeSeparators(expected));
+    QCOMPARE(link->accessibleName(), QDir::toNativeSeparators(expected));
+    QCOMPARE(link->text(), vantorel::ui::elidedAddress(link->toolTip(), QFontMetrics(link->font()),
+                                                       link->contentsRect().width()));
+}
+
+void VersionWindowTest::theLinkKeepsThePagesNameWhereverTheProgramLives_data() {
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("short") << "/opt";
+    QTest::newRow("thirteen characters") << "/work/abcdefg";
+    QTest::newRow("Japanese folders") << "/home/山田/ダウンロード/外貨預金の計算/ビルド";
+    QTest::newRow("long") << "/home/someone/projects/calculators/vantorel-clone-with-a-long-name/build/release";
+    QTest::newRow("very long, no spaces") << "/" + QString(300, u'x');
+}
+
+// Elided in its folders, never in the page's name, whatever the path.
+void VersionWindowTest::theLinkKeepsThePagesNameWhereverTheProgramLives() {
+    QFETCH(QString, folder);
+    const QString address = QDir::toNativeSeparators(folder + "/share/vantorel/vantorel.html");
+    QFont font = QApplication::font();
+    font.setPointSizeF(9.75);
+    font.setUnderline(true);
+    const QFontMetrics metrics(font);
+    const int width = 193;  // the link's box
+    const QString shown = vantorel::ui::elidedAddress(address, metrics, width);
+    QVERIFY2(metrics.horizontalAdvance(shown) <= width, qPrintable(shown));
+    QVERIFY2(shown.endsWith(QDir::toNativeSeparators("/vantorel.html")), qPrintable(shown));
+    QVERIFY2(shown == address || shown.contains(QChar(0x2026)), qPrintable(shown));
 }
 
 // The beep and a ring round the link for a quarter of a second, on the

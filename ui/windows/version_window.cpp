@@ -1,5 +1,7 @@
 #include "ui/windows/version_window.h"
 
+#include <algorithm>
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
@@ -49,7 +51,21 @@ QUrl homePageAddress() {
 }
 
 QString shownAddress(const QUrl& address) {
-    return address.isLocalFile() ? address.toLocalFile() : address.toString();
+    return address.isLocalFile() ? QDir::toNativeSeparators(address.toLocalFile()) : address.toString();
+}
+
+QString elidedAddress(const QString& address, const QFontMetrics& metrics, int width) {
+    if (metrics.horizontalAdvance(address) <= width) {
+        return address;
+    }
+    const qsizetype cut = std::max(address.lastIndexOf(u'/'), address.lastIndexOf(QDir::separator()));
+    const QString name = cut >= 0 ? address.mid(cut) : QString();
+    const int left = width - metrics.horizontalAdvance(name);
+    const QString folders = metrics.elidedText(address.left(cut), Qt::ElideMiddle, left);
+    if (cut <= 0 || folders.isEmpty() || metrics.horizontalAdvance(folders + name) > width) {
+        return metrics.elidedText(address, Qt::ElideMiddle, width);  // the name alone does not fit
+    }
+    return folders + name;
 }
 
 VersionWindow::VersionWindow(DesktopServices& services, QWidget* parent)
@@ -87,8 +103,7 @@ VersionWindow::VersionWindow(DesktopServices& services, QWidget* parent)
     // A long path (a build folder's) is shortened in the middle with an
     // ellipsis, never cut; the whole address is the tooltip and the name
     // assistive technology reads.
-    homePageLink_->setText(QFontMetrics(underlined).elidedText(address, Qt::ElideMiddle,
-                                                               homePageLink_->contentsRect().width()));
+    homePageLink_->setText(elidedAddress(address, QFontMetrics(underlined), homePageLink_->contentsRect().width()));
     homePageLink_->setToolTip(address);
     homePageLink_->setAccessibleName(address);
     homePageLink_->setCursor(handCursor());

@@ -6,6 +6,7 @@
 // blocks meanwhile; OK accepts it, Escape and its close box reject it.
 
 #include <QtCore/QUrl>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QDialog>
 
 class QPushButton;
@@ -25,8 +26,12 @@ extern const char kVersionText[];
 // program's own documentation, installed with it in share/vantorel of the
 // same prefix (and made there in a build tree too).
 QUrl homePageAddress();
-// The address as the link shows it: a page on this computer by its path.
+// The address as the link shows it: a page on this computer by its path, as
+// the system writes paths (backslashes on Windows).
 QString shownAddress(const QUrl& address);
+// The address shortened to `width` as drawn with `metrics`: the folders
+// elided in the middle, the page's own name kept whole where it fits.
+QString elidedAddress(const QString& address, const QFontMetrics& metrics, int width);
 
 class VersionWindow : public QDialog {
     Q_OBJECT
