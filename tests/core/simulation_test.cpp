@@ -42,6 +42,11 @@ TEST(RunSimulation, WorkedExamples) {
         {"a small loss: its yield's last digit, half away from zero", {"1,000,000", "1", "", "0", "100", "99.995", "米・ドル"},
          100'000'000, 100'000'000, 9'999'500'000, -500'000, -50,
          {"10,000", "10,000", "999,950", "-50", "-0.01"}, "ドル"},
+        // Step 2 is exactly 8603.48275 in decimals; in double precision it
+        // lies a hair below, and carries to 8603.4827: 1,157,340, not 1,157,341.
+        {"a tie at the fifth place, carried as double precision gives it", {"1,000,000", "5", "", "5", "145.29", "134.52", "米・ドル"},
+         68'827'862, 86'034'827, 11'573'404'928, 1'573'404'928, 31'468,
+         {"6,883", "8,603", "1,157,340", "157,340", "3.15"}, "ドル"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
