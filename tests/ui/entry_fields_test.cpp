@@ -341,16 +341,20 @@ void EntryFieldsTest::screenReaderEditsKeepTheRules_data() {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("edit");  // insert:<at>:<text>, delete:<from>:<to> or replace:<from>:<to>:<text>
     QTest::addColumn<QString>("shown");
-    QTest::newRow("a rate inserted into an empty field") << "txtRate" << "" << "insert:0:2.5" << "2.5";
-    QTest::newRow("characters 2 to 5 deleted, regrouped") << "txtMoney" << "1234567" << "delete:2:5" << "1,567";
-    QTest::newRow("an empty range deletes nothing") << "txtMoney" << "1234567" << "delete:3:3" << "1,234,567";
-    QTest::newRow("a range past the end is cut to it") << "txtNitsu" << "123" << "delete:1:99" << "1";
-    QTest::newRow("digits inserted in the middle") << "txtMoney" << "1234" << "insert:2:9" << "19,234";
-    QTest::newRow("a replacement that does not fit") << "txtKaisi" << "105.25" << "replace:0:1:12345" << "105.25";
+    QTest::addColumn<int>("beeps");
+    QTest::newRow("a rate inserted into an empty field") << "txtRate" << "" << "insert:0:2.5" << "2.5" << 0;
+    QTest::newRow("characters 2 to 5 deleted, regrouped") << "txtMoney" << "1234567" << "delete:2:5" << "1,567" << 0;
+    QTest::newRow("an empty range deletes nothing") << "txtMoney" << "1234567" << "delete:3:3" << "1,234,567" << 0;
+    QTest::newRow("a range past the end is cut to it") << "txtNitsu" << "123" << "delete:1:99" << "1" << 0;
+    QTest::newRow("digits inserted in the middle") << "txtMoney" << "1234" << "insert:2:9" << "19,234" << 0;
+    QTest::newRow("a replacement that does not fit") << "txtKaisi" << "105.25" << "replace:0:1:12345" << "105.25" << 1;
     QTest::newRow("a replacement far too long, refused whole")
-        << "txtMoney" << "1234567" << "replace:0:9:12345678901234567890" << "1,234,567";
-    QTest::newRow("the first digits deleted, regrouped") << "txtMoney" << "1234567" << "delete:0:2" << "234,567";
-    QTest::newRow("the end rate's point replaced") << "txtOwari" << "1.5" << "replace:1:2:0" << "105";
+        << "txtMoney" << "1234567" << "replace:0:9:12345678901234567890" << "1,234,567" << 1;
+    QTest::newRow("the first digits deleted, regrouped") << "txtMoney" << "1234567" << "delete:0:2" << "234,567" << 0;
+    QTest::newRow("the end rate's point replaced") << "txtOwari" << "1.5" << "replace:1:2:0" << "105" << 0;
+    // What Qt's bridge inserts for a screen reader's paste when the clipboard
+    // brought nothing (no owner, or one that never answered Qt's read).
+    QTest::newRow("nothing inserted: a paste that brought nothing") << "txtNitsu" << "12" << "insert:2:" << "12" << 1;
 }
 
 void EntryFieldsTest::screenReaderEditsKeepTheRules() {
@@ -358,6 +362,7 @@ void EntryFieldsTest::screenReaderEditsKeepTheRules() {
     QFETCH(QString, before);
     QFETCH(QString, edit);
     QFETCH(QString, shown);
+    QFETCH(int, beeps);
     WindowDriver ui;
     ui.type(field, before);
     QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(ui.field(field));
@@ -372,6 +377,7 @@ void EntryFieldsTest::screenReaderEditsKeepTheRules() {
         editable->replaceText(parts[1].toInt(), parts[2].toInt(), parts[3]);
     }
     QCOMPARE(ui.shown(field), shown);
+    QCOMPARE(ui.services.beeps, beeps);
 }
 
 // The line edit shows the caret the rules put, not the one its own text

@@ -130,7 +130,17 @@ public:
 
     // Editable text
     void deleteText(int start, int end) override { field()->replaceRange(start, end, QString()); }
-    void insertText(int offset, const QString& text) override { field()->replaceRange(offset, offset, text); }
+    // Qt's bridge answers a screen reader's paste by reading the clipboard
+    // itself and inserting what it got: nothing, where no program holds a
+    // text or the one that does never answered. Nothing inserted is that
+    // paste's refusal, heard as the field's own paste would be.
+    void insertText(int offset, const QString& text) override {
+        if (text.isEmpty()) {
+            field()->refuseEmptyPaste();
+            return;
+        }
+        field()->replaceRange(offset, offset, text);
+    }
     void replaceText(int start, int end, const QString& text) override { field()->replaceRange(start, end, text); }
 };
 

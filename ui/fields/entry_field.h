@@ -54,6 +54,9 @@ public:
     // `end` becomes `replacement`, under the same rules as a commit.
     void replaceRange(int start, int end, const QString& replacement);
 
+    // A paste from assistive technology that brought nothing to insert.
+    void refuseEmptyPaste() { emit refused(EntryRefusal::PasteNotReceived); }
+
     // The field's own history of what it showed, for the context menu.
     bool canUndo() const { return rules_.canUndo(); }
     bool canRedo() const { return rules_.canRedo(); }
