@@ -129,29 +129,38 @@ void EntryFieldsTest::backspaceRemovesAndRegroups() {
 void EntryFieldsTest::controlShortcutsDoNothing_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
-    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
-    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier);
-    QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << int(Qt::ControlModifier);
-    QTest::newRow("Ctrl+Shift+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::newRow("Ctrl+Insert, copy") << int(Qt::Key_Insert) << int(Qt::ControlModifier);
-    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier);
+    QTest::addColumn<int>("refusal");  // what the field says instead
+    const int edit = int(vantorel::ui::EntryRefusal::EditKeyOff);
+    const int copy = int(vantorel::ui::EntryRefusal::CopyKeyOff);
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier) << edit;
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier) << edit;
+    QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier) << edit;
+    QTest::newRow("Ctrl+Y") << int(Qt::Key_Y) << int(Qt::ControlModifier) << edit;
+    QTest::newRow("Ctrl+Shift+Z") << int(Qt::Key_Z) << int(Qt::ControlModifier | Qt::ShiftModifier) << edit;
+    QTest::newRow("Ctrl+Insert, copy") << int(Qt::Key_Insert) << int(Qt::ControlModifier) << copy;
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << int(Qt::ControlModifier) << copy;
 }
 
-// Neither the text, the selection nor the clipboard changes.
+// Neither the text, the selection nor the clipboard changes; the field says
+// why, with a flash and no beep.
 void EntryFieldsTest::controlShortcutsDoNothing() {
     QFETCH(int, key);
     QFETCH(int, modifiers);
+    QFETCH(int, refusal);
     WindowDriver ui;
     QGuiApplication::clipboard()->setText(QStringLiteral("42"));
     ui.type("txtRate", "5.5");
     ui.key("txtRate", Qt::Key_Backspace);
     ui.field("txtRate")->setSelection(0, 1);
+    QSignalSpy refused(ui.field("txtRate"), SIGNAL(refused(vantorel::ui::EntryRefusal)));
     ui.key("txtRate", Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(ui.shown("txtRate"), QStringLiteral("5."));
     QCOMPARE(ui.field("txtRate")->selectedText(), QStringLiteral("5"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("42"));
     QCOMPARE(ui.services.beeps, 0);
+    QCOMPARE(refused.size(), 1);
+    QCOMPARE(int(refused.first().first().value<vantorel::ui::EntryRefusal>()), refusal);
+    QVERIFY(ui.field("txtRate")->findChild<QWidget*>(QStringLiteral("refusalFlash")) != nullptr);
 }
 
 void EntryFieldsTest::wholeNumberIsSelected_data() {

@@ -38,6 +38,7 @@ QString refusalName(EntryRefusal refusal) {
     case EntryRefusal::CommitNotAccepted: return "commit not accepted";
     case EntryRefusal::CommitTooLong: return "commit too long";
     case EntryRefusal::CopyKeyOff: return "copy key off";
+    case EntryRefusal::EditKeyOff: return "edit key off";
     case EntryRefusal::Reordered: return "reordered";
     case EntryRefusal::PasteUnreadable: return "paste unreadable";
     }

@@ -172,6 +172,9 @@ void MainWindowPresenterTest::aRefusedEntryRingsOnlyWhereItChangesTheNumber_data
     QTest::newRow("a letter") << EntryRefusal::KeyNotAccepted << 0 << "年利率に入力できない文字です";
     QTest::newRow("Ctrl+C in a field") << EntryRefusal::CopyKeyOff << 0
                                        << "年利率ではCtrl+Cでコピーできません（メニューの「コピー」でコピーします）";
+    QTest::newRow("Ctrl+V in a field") << EntryRefusal::EditKeyOff << 0
+                                       << "年利率ではCtrl+V、Ctrl+X、Ctrl+Zは使えません（貼り付けはShift+Insertか"
+                                          "右クリックメニュー、切り取りと元に戻すは右クリックメニューで行います）";
     QTest::newRow("a digit too many") << EntryRefusal::KeyTooLong << 1 << "年利率はこれ以上入力できません";
     QTest::newRow("a comma for the point") << EntryRefusal::CommaForPoint << 1
                                            << "年利率の小数点は「.」です（「,」は入力できません）";

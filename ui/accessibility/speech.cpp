@@ -76,6 +76,9 @@ QString entryRefusalSpeech(const EntryFieldRow& row, EntryRefusal refusal) {
         return caption + QStringLiteral("に入力できません（数字の並びを入れ替える制御文字があります）");
     case EntryRefusal::PasteUnreadable:
         return caption + QStringLiteral("に貼り付けられません（数値として読めない文字があります）");
+    case EntryRefusal::EditKeyOff:
+        return caption + QStringLiteral("ではCtrl+V、Ctrl+X、Ctrl+Zは使えません（貼り付けはShift+Insertか右クリックメニュー、"
+                                        "切り取りと元に戻すは右クリックメニューで行います）");
     case EntryRefusal::CopyKeyOff:
         return caption + QStringLiteral("ではCtrl+Cでコピーできません（メニューの「コピー」でコピーします）");
     }

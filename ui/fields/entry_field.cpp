@@ -25,7 +25,8 @@ bool isEditShortcut(const QKeyEvent& event) {
             return true;
         }
     }
-    return false;
+    // Ctrl+V; Shift+Insert, the other paste key, pastes.
+    return event.matches(QKeySequence::Paste) && event.key() != Qt::Key_Insert;
 }
 
 }  // namespace
@@ -144,9 +145,12 @@ void EntryField::keyPressEvent(QKeyEvent* event) {
     }
     if (isEditShortcut(*event)) {
         // Copy is the window's when nothing is selected here (see event());
-        // the rest are off in the fields. Over a selection here, Ctrl+C says
-        // why the clipboard did not change.
-        if (event->matches(QKeySequence::Copy) && hasSelectedText()) {
+        // the rest are off in the fields, and say so: over a selection here,
+        // Ctrl+C why the clipboard did not change, and Ctrl+V, Ctrl+X and
+        // Ctrl+Z how to paste, cut and undo instead.
+        if (!event->matches(QKeySequence::Copy)) {
+            emit refused(EntryRefusal::EditKeyOff);
+        } else if (hasSelectedText()) {
             emit refused(EntryRefusal::CopyKeyOff);
         }
         return;

@@ -18,7 +18,8 @@ enum class EntryRefusal {
     CommitTooLong,
     Reordered,                 // a paste or commit holding bidirectional overrides, embeddings or isolates
     PasteUnreadable,           // no number, in a script the field does not show
-    CopyKeyOff                 // Ctrl+C over the field's own selection: the clipboard keys are off here
+    CopyKeyOff,                // Ctrl+C over the field's own selection: the clipboard keys are off here
+    EditKeyOff                 // Ctrl+V, Ctrl+X, Ctrl+Z (and redo): off in the fields
 };
 
 }  // namespace vantorel::ui

@@ -105,12 +105,13 @@ Response MainWindowPresenter::copy() const {
 
 Response MainWindowPresenter::entryRefused(std::size_t field, EntryRefusal refusal) const {
     Response response;
-    // A letter or sign typed, and Ctrl+C over a field's selection, flash the
+    // A letter or sign typed, and a clipboard or undo key in a field, flash the
     // field without a beep: the key plainly did nothing, and the ear is spared
     // a beep for each. A digit the full field could not hold, a point or comma
     // that changed the number typed, and a paste or commit refused whole, beep
     // as well, since a run would otherwise use a number the user did not type.
-    if (refusal != EntryRefusal::KeyNotAccepted && refusal != EntryRefusal::CopyKeyOff) {
+    if (refusal != EntryRefusal::KeyNotAccepted && refusal != EntryRefusal::CopyKeyOff &&
+        refusal != EntryRefusal::EditKeyOff) {
         response.beeps = 1;
     }
     response.flash = FlashAt::Field;
