@@ -2,6 +2,8 @@
 
 #include <QtTest/QtTest>
 
+#include <algorithm>
+
 #include "ui/drawing/colours.h"
 #include "manual_clock.h"
 #include "ui/windows/version_window.h"
@@ -25,6 +27,7 @@ private slots:
     void enterAndEscPressNothing();
     void menuItemDisablesTheWindowAndOpensTheVersionWindow();
     void flashesAreAtMostThreeASecond();
+    void qtsOwnTextsAreJapanese();
 };
 
 void MainWindowCommandsTest::executeShowsTheWorkedExample() {
@@ -258,6 +261,16 @@ void MainWindowCommandsTest::resultsThatNoLongerAnswerAreMarked() {
         QCOMPARE(box->palette().color(QPalette::WindowText),
                  marked ? vantorel::ui::colour::kStaleGrey : vantorel::ui::colour::kBlack);
         QCOMPARE(box->accessibleDescription().isEmpty(), !marked);
+    }
+}
+
+// Qt's own texts (the fields' context menu) are Japanese wherever the
+// program runs, Windows included, where it carries them itself.
+void MainWindowCommandsTest::qtsOwnTextsAreJapanese() {
+    WindowDriver ui;
+    for (const char* entry : {"edit-undo", "edit-paste", "select-all"}) {
+        const QString text = WindowDriver::freshContextMenuAction(ui.field("txtRate"), entry)->text();
+        QVERIFY2(std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; }), qPrintable(text));
     }
 }
 

@@ -16,6 +16,12 @@ namespace vantorel::ui {
 // 6.5 and later, whose title bar may leave the box out for a window of fixed
 // size.
 void keepFixedSize(QWidget& window, QSize size) {
+    // Windows draws a window of fixed size with a sizing border and, for a
+    // main window, a maximize box, unless it is told the size is fixed: then
+    // a dialog's border, with no resize cursor on its edges.
+    if (onWindows()) {
+        window.setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+    }
     if (onWayland()) {
         if (!size.isValid()) {
             window.layout()->setSizeConstraint(QLayout::SetNoConstraint);

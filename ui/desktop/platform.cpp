@@ -12,4 +12,8 @@ bool onX11() {
     return QGuiApplication::platformName() == QLatin1String("xcb");
 }
 
+bool onWindows() {
+    return QGuiApplication::platformName() == QLatin1String("windows");
+}
+
 }  // namespace vantorel::ui

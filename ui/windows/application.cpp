@@ -1,5 +1,6 @@
 #include "ui/windows/application.h"
 
+#include <QtCore/QDir>
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QTranslator>
 #include <QtWidgets/QApplication>
@@ -34,9 +35,14 @@ void showMainWindow(QWidget& window) {
 }
 
 bool installQtJapaneseTexts() {
+    // Inside the program where it carries them itself (Windows), never from
+    // the folders of the machine it was built on; elsewhere the system's Qt
+    // has them.
+    const QString builtIn = QStringLiteral(":/translations");
+    const QString folder = QDir(builtIn).exists() ? builtIn : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     auto* translator = new QTranslator(qApp);
     if (!translator->load(QLocale(QLocale::Japanese, QLocale::Japan), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                          folder)) {
         delete translator;
         return false;
     }
