@@ -7,8 +7,6 @@
 
 #include <QtCore/QtGlobal>
 
-#include <cstdarg>
-#include <memory>
 #include <string_view>
 
 namespace vantorel::app {
@@ -21,10 +19,11 @@ namespace vantorel::app {
 std::string_view noDesktopSentence(const char* lcAll, const char* lcMessages, const char* lang);
 
 // Held while the application object is made, which is where Qt opens the
-// display: a fatal error from Qt then prints the sentence instead and ends
-// the program with status 1. Qt's other messages meanwhile, and the Wayland
-// client library's own, are held back and passed on once the display is open,
-// so they are neither lost nor printed above the sentence.
+// display: a fatal error from Qt then prints the sentence where no display
+// answers, and Qt's own reason otherwise, and ends the program with status
+// 1. Qt's other messages meanwhile, and those of the window system's own
+// libraries, are held back and passed on in order once the display is open,
+// so they are neither lost nor printed above the sentence. One at a time.
 class DesktopRequired {
 public:
     DesktopRequired();
@@ -32,15 +31,8 @@ public:
     DesktopRequired(const DesktopRequired&) = delete;
     DesktopRequired& operator=(const DesktopRequired&) = delete;
 
-    // The Wayland client library's wl_log_set_handler_client.
-    using SetWaylandLog = void (*)(void (*handler)(const char* format, std::va_list arguments));
-
-    struct Held;
-
 private:
-    std::unique_ptr<Held> held_;
     QtMessageHandler previous_ = nullptr;
-    SetWaylandLog setWaylandLog_ = nullptr;  // where the library is loaded
 };
 
 }  // namespace vantorel::app

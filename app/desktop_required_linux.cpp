@@ -3,7 +3,6 @@
 #include <QtCore/QList>
 #include <QtCore/QString>
 
-#include <atomic>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <dlfcn.h>
 #include <sys/socket.h>
@@ -33,38 +33,43 @@ bool isSet(const char* value) {
     return value != nullptr && *value != '\0';
 }
 
-}  // namespace
+// The Wayland client library's wl_log_set_handler_client.
+using SetWaylandLog = void (*)(void (*handler)(const char* format, va_list arguments));
 
 // What is held back while a DesktopRequired exists: Qt's messages, and the
 // Wayland client library's, which it prints itself (an unusable
-// XDG_RUNTIME_DIR, say) straight to the terminal. Qt may log from any thread.
-struct DesktopRequired::Held {
+// XDG_RUNTIME_DIR, say) straight to the terminal. Qt may log from any thread,
+// and its handler and the library's are plain functions with no place for a
+// pointer of ours: so this lives as long as the program, and a handler that
+// comes after the holding ended finds it still there and prints at once.
+struct Held {
     std::mutex lock;
+    bool holding = false;
     QList<HeldMessage> fromQt;
     QList<QByteArray> fromWayland;
+    SetWaylandLog setWaylandLog = nullptr;  // where the library is loaded
 };
 
-namespace {
-
-// Qt's message handler and the Wayland library's are plain functions with no
-// place for a pointer of ours: they find the DesktopRequired that holds their
-// messages here, and print as they would have where there is none.
-std::atomic<DesktopRequired::Held*> holder{nullptr};
+Held& held() {
+    static Held* const theHeld = new Held;  // never destroyed: a thread may still log as the program ends
+    return *theHeld;
+}
 
 void holdWaylandMessage(const char* format, va_list arguments) {
     va_list copy;
     va_copy(copy, arguments);
     const int size = std::vsnprintf(nullptr, 0, format, copy);
     va_end(copy);
-    if (size > 0) {
-        QByteArray message(size, '\0');
-        std::vsnprintf(message.data(), std::size_t(size) + 1, format, arguments);
-        if (DesktopRequired::Held* held = holder.load()) {
-            const std::lock_guard locked(held->lock);
-            held->fromWayland.append(message);
-        } else {
-            std::fputs(message.constData(), stderr);
-        }
+    if (size <= 0) {
+        return;
+    }
+    QByteArray message(size, '\0');
+    std::vsnprintf(message.data(), std::size_t(size) + 1, format, arguments);
+    const std::lock_guard locked(held().lock);
+    if (held().holding) {
+        held().fromWayland.append(message);
+    } else {
+        std::fputs(message.constData(), stderr);
     }
 }
 
@@ -75,7 +80,7 @@ void printWaylandMessage(const char* format, va_list arguments) {
 
 // The Wayland client library's message hook, where Qt may try Wayland: the
 // library is loaded here (Qt's Wayland plugin then shares it), or null.
-DesktopRequired::SetWaylandLog waylandLogHook() {
+SetWaylandLog waylandLogHook() {
     const auto named = [](const char* name) { return isSet(std::getenv(name)); };
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     const char* session = std::getenv("XDG_SESSION_TYPE");
@@ -88,7 +93,7 @@ DesktopRequired::SetWaylandLog waylandLogHook() {
     if (library == nullptr) {
         return nullptr;
     }
-    return reinterpret_cast<DesktopRequired::SetWaylandLog>(dlsym(library, "wl_log_set_handler_client"));
+    return reinterpret_cast<SetWaylandLog>(dlsym(library, "wl_log_set_handler_client"));
 }
 
 // Whether an X server or a Wayland compositor takes connections where the
@@ -119,20 +124,17 @@ bool anyDisplayAnswers() {
     return answers;
 }
 
-// Passes on what was held, as it would have been printed. Qt's handler must
-// be its own again first, or the messages would only be held once more.
-void printHeld(DesktopRequired::Held& held) {
-    QList<QByteArray> fromWayland;
-    QList<HeldMessage> fromQt;
-    {
-        const std::lock_guard locked(held.lock);
-        fromWayland.swap(held.fromWayland);
-        fromQt.swap(held.fromQt);
-    }
-    for (const QByteArray& message : fromWayland) {
+// Ends the holding and passes on what was held, as it would have been
+// printed, under the lock: a handler on another thread waits, and prints
+// after. Qt's handler must be its own again first, or the messages would only
+// be held once more.
+void stopHolding() {
+    const std::lock_guard locked(held().lock);
+    held().holding = false;
+    for (const QByteArray& message : std::exchange(held().fromWayland, {})) {
         std::fputs(message.constData(), stderr);
     }
-    for (const HeldMessage& message : fromQt) {
+    for (const HeldMessage& message : std::exchange(held().fromQt, {})) {
         const QByteArray category = message.category.toUtf8();
         const QMessageLogContext context(nullptr, 0, nullptr, category.constData());
         qt_message_output(message.type, context, message.text);
@@ -145,9 +147,7 @@ void holdOrLeave(QtMsgType type, const QMessageLogContext& context, const QStrin
             // A desktop is there and Qt failed for another reason (a missing
             // platform plugin, say): what Qt said is the reason.
             qInstallMessageHandler(nullptr);
-            if (DesktopRequired::Held* held = holder.exchange(nullptr)) {
-                printHeld(*held);
-            }
+            stopHolding();
             std::fprintf(stderr, "%s\n", qPrintable(text));
         } else {
             const auto sentence =
@@ -156,13 +156,13 @@ void holdOrLeave(QtMsgType type, const QMessageLogContext& context, const QStrin
         }
         std::_Exit(1);  // Qt would abort next, with a core dump; nothing is open that needs closing
     }
-    DesktopRequired::Held* held = holder.load();
-    if (held == nullptr) {
+    std::unique_lock locked(held().lock);
+    if (!held().holding) {
+        locked.unlock();
         qt_message_output(type, context, text);
         return;
     }
-    const std::lock_guard locked(held->lock);
-    held->fromQt.append({type, QString::fromUtf8(context.category), text});
+    held().fromQt.append({type, QString::fromUtf8(context.category), text});
 }
 
 }  // namespace
@@ -175,24 +175,24 @@ std::string_view noDesktopSentence(const char* lcAll, const char* lcMessages, co
     return "Vantorel needs a graphical desktop (X11 or Wayland) to run.";
 }
 
-DesktopRequired::DesktopRequired() : held_(std::make_unique<Held>()) {
-    holder.store(held_.get());
+DesktopRequired::DesktopRequired() {
+    {
+        const std::lock_guard locked(held().lock);
+        held().holding = true;
+    }
     previous_ = qInstallMessageHandler(holdOrLeave);
-    setWaylandLog_ = waylandLogHook();
-    if (setWaylandLog_ != nullptr) {
-        setWaylandLog_(holdWaylandMessage);
+    held().setWaylandLog = waylandLogHook();
+    if (held().setWaylandLog != nullptr) {
+        held().setWaylandLog(holdWaylandMessage);
     }
 }
 
 DesktopRequired::~DesktopRequired() {
     qInstallMessageHandler(previous_);
-    if (setWaylandLog_ != nullptr) {
-        setWaylandLog_(printWaylandMessage);
+    if (held().setWaylandLog != nullptr) {
+        held().setWaylandLog(printWaylandMessage);
     }
-    holder.store(nullptr);
-    // Under the lock: a handler that loaded the pointer just before may still
-    // be adding a message.
-    printHeld(*held_);
+    stopHolding();
 }
 
 }  // namespace vantorel::app

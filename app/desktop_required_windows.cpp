@@ -5,8 +5,6 @@
 
 namespace vantorel::app {
 
-struct DesktopRequired::Held {};
-
 DesktopRequired::DesktopRequired() = default;
 DesktopRequired::~DesktopRequired() = default;
 
