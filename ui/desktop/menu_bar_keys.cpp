@@ -6,11 +6,13 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QWidget>
 
+#include "ui/desktop/platform.h"
+
 namespace vantorel::ui {
 
 namespace {
 
-// Qt 6.4: while a screen reader listens for keys, Qt's accessibility bridge
+// Qt 6.4 on Linux: while a screen reader listens for keys, Qt's AT-SPI bridge
 // holds each key press and release back and delivers a copy of it later. The
 // menu bar then sees one lone Alt twice, from the window system and from the
 // copy, and closes again as it opens (or opens again as it closes), as often
@@ -35,6 +37,10 @@ protected:
 }  // namespace
 
 void keepLoneAltToOnePress() {
+    // Only the AT-SPI bridge (X11, Wayland) sends copies.
+    if (!onX11() && !onWayland()) {
+        return;
+    }
     // The copies reach the application before any window.
     qApp->installEventFilter(new SecondAltFilter(qApp));
 }

@@ -1,6 +1,8 @@
 #include "ui/desktop/platform.h"
 
 #include <QtGui/QGuiApplication>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QStyle>
 
 namespace vantorel::ui {
 
@@ -14,6 +16,12 @@ bool onX11() {
 
 bool onWindows() {
     return QGuiApplication::platformName() == QLatin1String("windows");
+}
+
+QString paletteFollowingStyle() {
+    const QString desktopStyle = QApplication::style()->name();
+    const bool native = desktopStyle == QLatin1String("windowsvista") || desktopStyle == QLatin1String("windows");
+    return native ? QStringLiteral("fusion") : QString();
 }
 
 }  // namespace vantorel::ui

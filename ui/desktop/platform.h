@@ -5,10 +5,18 @@
 // draw the title bar and offers no bell, Windows draws a fixed size's frame
 // only when told.
 
+#include <QtCore/QString>
+
 namespace vantorel::ui {
 
 bool onWayland();
 bool onX11();
 bool onWindows();
+
+// The style the program's own stands on: the desktop's (empty), or Fusion
+// where the desktop's draws buttons and fields in the system's colours
+// whatever the palette says, as Windows' native styles do (the design's cream
+// buttons would be white).
+QString paletteFollowingStyle();
 
 }  // namespace vantorel::ui

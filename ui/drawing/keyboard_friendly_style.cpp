@@ -85,16 +85,11 @@ private:
 
 }  // namespace
 
-void installKeyboardFriendlyStyle() {
+void installKeyboardFriendlyStyle(const QString& base) {
     if (dynamic_cast<KeyboardFriendlyStyle*>(QApplication::style()) != nullptr) {
         return;
     }
-    // Windows' native styles draw buttons and fields in the system's own
-    // colours, whatever the palette says: the design's cream buttons would be
-    // white. Fusion, the default elsewhere, draws them in the palette's.
-    const QString desktopStyle = QApplication::style()->name();
-    const bool native = desktopStyle == QLatin1String("windowsvista") || desktopStyle == QLatin1String("windows");
-    QApplication::setStyle(native ? new KeyboardFriendlyStyle(QStringLiteral("fusion")) : new KeyboardFriendlyStyle);
+    QApplication::setStyle(base.isEmpty() ? new KeyboardFriendlyStyle : new KeyboardFriendlyStyle(base));
 }
 
 }  // namespace vantorel::ui

@@ -27,7 +27,7 @@ public:
     DrawnLine drawnLine() const;
 
 signals:
-    // The mouse has selected part of the text (which the X11 primary selection now holds).
+    // The mouse has selected part of the text (which the desktop's primary selection now holds, where it has one).
     void selected();
 
 protected:

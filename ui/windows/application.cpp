@@ -10,6 +10,7 @@
 #include "ui/drawing/artwork.h"
 #include "ui/desktop/fonts.h"
 #include "ui/desktop/menu_bar_keys.h"
+#include "ui/desktop/platform.h"
 #include "ui/drawing/keyboard_friendly_style.h"
 
 namespace vantorel::ui {
@@ -20,14 +21,14 @@ void setUpApplication() {
     QGuiApplication::setDesktopFileName(QStringLiteral(VANTOREL_DESKTOP_ID));
     installQtJapaneseTexts();
     setUpFonts();
-    installKeyboardFriendlyStyle();
+    installKeyboardFriendlyStyle(paletteFollowingStyle());
     installAccessibility();
     keepLoneAltToOnePress();
 }
 
 void showMainWindow(QWidget& window) {
     window.show();
-    // Given once the window exists, Qt 6.4's X11 backend draws the icon's
+    // Given once the window exists, Qt 6.4's window-system backend draws the icon's
     // sizes once; given before, it draws every size as it makes the window and
     // again as the widget hands it over (3.7 ms of start-up). Re-check on
     // later versions with bench/startup.sh.
@@ -35,7 +36,7 @@ void showMainWindow(QWidget& window) {
 }
 
 bool installQtJapaneseTexts() {
-    // Inside the program where it carries them itself (Windows), never from
+    // Inside the program where it carries them itself, never from
     // the folders of the machine it was built on; elsewhere the system's Qt
     // has them.
     const QString builtIn = QStringLiteral(":/translations");

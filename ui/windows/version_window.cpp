@@ -5,7 +5,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QPointer>
-#include <QtGui/QWindow>
 #include <QtWidgets/QPushButton>
 
 #include "ui/accessibility/announcer.h"
@@ -13,7 +12,7 @@
 #include "ui/desktop/fixed_size.h"
 #include "ui/desktop/fonts.h"
 #include "ui/desktop/hand_cursor.h"
-#include "ui/desktop/platform.h"
+#include "ui/desktop/never_minimized.h"
 #include "ui/drawing/artwork.h"
 #include "ui/drawing/colours.h"
 #include "ui/drawing/flash.h"
@@ -130,48 +129,9 @@ VersionWindow::VersionWindow(DesktopServices& services, QWidget* parent)
 
     okButton_->setFocus(Qt::TabFocusReason);
     keepAboveOthers();
-}
-
-// The window blocks the main window, so it never goes out of sight alone: a
-// minimize box some desktops draw regardless (Qt's own title bar on Wayland),
-// or a window manager's keys, would leave a disabled main window with nothing
-// on screen to close. It comes straight back.
-//
-// On X11 the window manager minimizes and says so; the window is then shown
-// normal again, which the manager honours. Elsewhere (Wayland) there is no
-// request that undoes a minimize, and Qt 6.4 tells the widget nothing of it
-// (only the window's own state changes, and the next configure says "normal"
-// while the compositor keeps the window hidden): so the window's state is
-// watched, and the window shown afresh, as a new window over the main one.
-void VersionWindow::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (onX11() && event->type() == QEvent::WindowStateChange && isMinimized()) {
-        QMetaObject::invokeMethod(this, [this] { showNormal(); activateWindow(); }, Qt::QueuedConnection);
-    }
-}
-
-void VersionWindow::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!onX11() && !minimizeWatch_) {
-        minimizeWatch_ = connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
-            if (state == Qt::WindowMinimized) {
-                QMetaObject::invokeMethod(this, &VersionWindow::comeBackFromMinimized, Qt::QueuedConnection);
-            }
-        });
-    }
-}
-
-void VersionWindow::comeBackFromMinimized() {
-    QWidget* focused = focusWidget();
-    hide();
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    windowHandle()->setWindowStates(windowHandle()->windowStates() & ~Qt::WindowMinimized);
-    show();
-    raise();
-    activateWindow();
-    if (focused != nullptr) {
-        focused->setFocus(Qt::OtherFocusReason);
-    }
+    // It blocks the main window, so it never goes out of sight alone: that
+    // would leave a disabled main window with nothing on screen to close.
+    keepFromStayingMinimized(*this);
 }
 
 void VersionWindow::keepAboveOthers() {

@@ -27,7 +27,7 @@ extern const char kVersionText[];
 // same prefix (and made there in a build tree too).
 QUrl homePageAddress();
 // The address as the link shows it: a page on this computer by its path, as
-// the system writes paths (backslashes on Windows).
+// the system writes paths (QDir's native separators).
 QString shownAddress(const QUrl& address);
 // The address shortened to `width` as drawn with `metrics`: the folders
 // elided in the middle, the page's own name kept whole where it fits.
@@ -38,13 +38,8 @@ class VersionWindow : public QDialog {
 public:
     VersionWindow(DesktopServices& services, QWidget* parent);
 
-protected:
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
     void keepAboveOthers();
-    void comeBackFromMinimized();
     void onLinkFrameHovered();
     void onLinkHovered();
     void openHomePage();
@@ -57,7 +52,6 @@ private:
     RefusalFlash* flash_ = nullptr;
     Label* homePageLink_ = nullptr;
     QPushButton* okButton_ = nullptr;
-    QMetaObject::Connection minimizeWatch_;
 };
 
 }  // namespace vantorel::ui
