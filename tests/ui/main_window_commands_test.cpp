@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "ui/desktop/platform.h"
 #include "ui/drawing/colours.h"
 #include "manual_clock.h"
 #include "ui/windows/version_window.h"
@@ -28,6 +29,7 @@ private slots:
     void menuItemDisablesTheWindowAndOpensTheVersionWindow();
     void flashesAreAtMostThreeASecond();
     void qtsOwnTextsAreJapanese();
+    void aResultIsNamedAsItIsRead();
 };
 
 void MainWindowCommandsTest::executeShowsTheWorkedExample() {
@@ -271,6 +273,21 @@ void MainWindowCommandsTest::qtsOwnTextsAreJapanese() {
     for (const char* entry : {"edit-undo", "edit-paste", "select-all"}) {
         const QString text = WindowDriver::freshContextMenuAction(ui.field("txtRate"), entry)->text();
         QVERIFY2(std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x3000; }), qPrintable(text));
+    }
+}
+
+// A result box is named by its caption, and where a screen reader takes a
+// text element's text from its name (UI Automation), by what it shows too.
+void MainWindowCommandsTest::aResultIsNamedAsItIsRead() {
+    WindowDriver ui;
+    ui.typeWorkedExample();
+    ui.click("Command1");
+    const bool fromNames = vantorel::ui::readersTakeTextFromNames();
+    for (const auto& [box, name] : {std::pair{"kaisi", "開始時 8,333 ドル"}, std::pair{"saeki", "運用差益 -37,500 円"},
+                                    std::pair{"rimawari", "実質利回り -3.75 ％"}}) {
+        const QString caption = QString::fromUtf8(name).section(u' ', 0, 0);
+        QCOMPARE(QAccessible::queryAccessibleInterface(ui.element(box))->text(QAccessible::Name),
+                 fromNames ? QString::fromUtf8(name) : caption);
     }
 }
 

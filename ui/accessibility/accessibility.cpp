@@ -5,6 +5,7 @@
 #include <QtWidgets/QStyleOptionComboBox>
 
 #include "ui/accessibility/announcer.h"
+#include "ui/desktop/platform.h"
 #include "ui/fields/entry_field.h"
 #include "ui/fields/result_box.h"
 #include "ui/elements/choice_list.h"
@@ -283,7 +284,17 @@ public:
         if (t == QAccessible::Value) {
             return shown();
         }
-        return QAccessibleWidget::text(t);  // the name from its caption, not from what it shows
+        // The name from its caption, not from what it shows; where readers
+        // take a text element's text from its name, the value and its unit
+        // follow: "開始時 8,333 ドル".
+        QString name = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && readersTakeTextFromNames() && !shown().isEmpty()) {
+            name += u' ' + shown();
+            if (!box()->unit().isEmpty()) {
+                name += u' ' + box()->unit();
+            }
+        }
+        return name;
     }
     // Where each character is drawn: Orca's flat review reads a label's text
     // only from characters it can place on the screen, and its name otherwise.

@@ -18,6 +18,10 @@ bool onWindows() {
     return QGuiApplication::platformName() == QLatin1String("windows");
 }
 
+bool readersTakeTextFromNames() {
+    return onWindows();
+}
+
 QString paletteFollowingStyle() {
     const QString desktopStyle = QApplication::style()->name();
     const bool native = desktopStyle == QLatin1String("windowsvista") || desktopStyle == QLatin1String("windows");

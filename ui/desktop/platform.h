@@ -13,6 +13,11 @@ bool onWayland();
 bool onX11();
 bool onWindows();
 
+// Whether a screen reader takes a text element's text from its name alone:
+// so under UI Automation on Windows, where Qt gives static text no text
+// pattern; over AT-SPI a reader reads the text itself.
+bool readersTakeTextFromNames();
+
 // The style the program's own stands on: the desktop's (empty), or Fusion
 // where the desktop's draws buttons and fields in the system's colours
 // whatever the palette says, as Windows' native styles do (the design's cream

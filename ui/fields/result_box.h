@@ -20,6 +20,9 @@ public:
     // other inputs is drawn in grey, still readable, and says so to
     // assistive technology.
     void setCurrent(bool current);
+    // The unit beside the value ("ドル", "円"), for assistive technology.
+    void setUnit(const QString& unit) { unit_ = unit; }
+    const QString& unit() const { return unit_; }
     // The selected part of the text; empty when nothing is selected.
     QString selection() const;
     void clearSelection();
@@ -47,6 +50,7 @@ private:
     int caretAt(qreal x) const;
     void offerSelection();
     qreal designPoints_;
+    QString unit_;
     QString selectedIn_;  // the text the selection was made in; a new text drops it
     int anchor_ = 0;
     int end_ = 0;

@@ -126,6 +126,12 @@ void MainWindow::respond(const Response& response) {
         controls_.startUnitBox->setResult(presenter_.unit());
         controls_.endUnitBox->setResult(presenter_.unit());
     }
+    if (response.resultsRedrawn || response.unitRedrawn) {
+        for (std::size_t i = 0; i < controls_.resultBoxes.size(); ++i) {
+            const char* fixed = fixedUnit(kResults[i].unit);
+            controls_.resultBoxes[i]->setUnit(fixed != nullptr ? QString::fromUtf8(fixed) : presenter_.unit());
+        }
+    }
     for (ResultBox* box : controls_.resultBoxes) {
         box->setCurrent(presenter_.resultsAnswer());
     }
