@@ -9,13 +9,14 @@
 #include <utility>
 #include <vector>
 
+#include "ui/drawing/clock.h"
 
 namespace vantorel::ui::testing {
 
-class ManualClock {
+class ManualClock final : public Clock {
 public:
-    qint64 now() const { return now_; }
-    void after(int ms, QObject* context, std::function<void()> then) {
+    qint64 now() override { return now_; }
+    void after(int ms, QObject* context, std::function<void()> then) override {
         waiting_.push_back({now_ + ms, context, std::move(then)});
     }
 

@@ -1,24 +1,24 @@
 #pragma once
 
 // What the windows need from the desktop beyond drawing: the beep, keeping a
-// window above all others, opening a web page, and the time. Behind one
-// interface so that the tests can record these calls instead of making them,
-// and move the time on themselves.
+// window above all others, opening a web page, and the time (the windows'
+// Clock). Behind one interface so that the tests can record these calls
+// instead of making them, and move the time on themselves.
 
 #include <QtCore/QUrl>
 
 #include <functional>
 #include <memory>
 
+#include "ui/drawing/clock.h"
+
 class QObject;
 class QWidget;
 
 namespace vantorel::ui {
 
-class DesktopServices {
+class DesktopServices : public Clock {
 public:
-    virtual ~DesktopServices() = default;
-
     // The sound of a refusal; the flash and the spoken words that go with it
     // are the window's own.
     virtual void beep() = 0;
@@ -30,12 +30,6 @@ public:
     // Ends the whole program at once: no further events run and no window is
     // asked whether it may close.
     virtual void endProgram() = 0;
-    // Milliseconds on a clock that never goes back, for what a window times
-    // itself (a refusal's flash).
-    virtual qint64 now() = 0;
-    // Runs `then` once `ms` milliseconds have passed on that clock, unless
-    // `context` is gone by then.
-    virtual void after(int ms, QObject* context, std::function<void()> then) = 0;
 };
 
 // The real desktop. On Linux: the X server's bell (the desktop's bell

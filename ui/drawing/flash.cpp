@@ -3,7 +3,7 @@
 #include <QtGui/QPainter>
 #include <QtWidgets/QWidget>
 
-#include <utility>
+#include <algorithm>
 
 #include "ui/drawing/colours.h"
 #include "ui/drawing/outline.h"
@@ -13,7 +13,9 @@ namespace vantorel::ui {
 namespace {
 
 constexpr int kFlashMs = 250;
-constexpr qint64 kFlashesApartMs = 334;  // never more than three a second
+constexpr int kFlashesPerSecond = 3;
+// Never more than three a second, and never one ring over the last.
+constexpr qint64 kFlashesApartMs = std::max<qint64>(kFlashMs, (1000 + kFlashesPerSecond - 1) / kFlashesPerSecond);
 
 // Black outside, yellow inside: one of the two reads on any ground, light or dark.
 class FlashRing : public QWidget {
@@ -35,20 +37,19 @@ protected:
 
 }  // namespace
 
-RefusalFlash::RefusalFlash(QObject* parent, Clock clock, Timer timer)
-    : QObject(parent), clock_(std::move(clock)), timer_(std::move(timer)) {
+RefusalFlash::RefusalFlash(QObject* parent, Clock& clock) : QObject(parent), clock_(clock) {
     setObjectName(QStringLiteral("refusalFlasher"));
 }
 
 void RefusalFlash::flash(QWidget& target) {
-    const qint64 now = clock_();
+    const qint64 now = clock_.now();
     if (lastFlash_ && now - *lastFlash_ < kFlashesApartMs) {
         return;
     }
     lastFlash_ = now;
     auto* ring = new FlashRing(target);
     ring->show();
-    timer_(kFlashMs, ring, [ring] { ring->deleteLater(); });
+    clock_.after(kFlashMs, ring, [ring] { ring->deleteLater(); });
 }
 
 }  // namespace vantorel::ui

@@ -7,8 +7,9 @@
 
 #include <QtCore/QObject>
 
-#include <functional>
 #include <optional>
+
+#include "ui/drawing/clock.h"
 
 class QWidget;
 
@@ -17,21 +18,14 @@ namespace vantorel::ui {
 class RefusalFlash : public QObject {
     Q_OBJECT
 public:
-    // Milliseconds on a clock that never goes back.
-    using Clock = std::function<qint64()>;
-    // Runs `then` once `ms` milliseconds have passed on that clock, unless
-    // `context` is gone by then.
-    using Timer = std::function<void(int ms, QObject* context, std::function<void()> then)>;
-
-    // `clock` measures the rate and `timer` takes each ring away: the
-    // window's, as it is given them from outside.
-    RefusalFlash(QObject* parent, Clock clock, Timer timer);
+    // `clock` measures the rate and takes each ring away: the window's, as it
+    // is given it from outside.
+    RefusalFlash(QObject* parent, Clock& clock);
 
     void flash(QWidget& target);
 
 private:
-    Clock clock_;
-    Timer timer_;
+    Clock& clock_;
     std::optional<qint64> lastFlash_;
 };
 

@@ -28,11 +28,7 @@ MainWindow::MainWindow(DesktopServices& services) : services_(services), control
     installMenuBarKeys(*this);
     installContextMenuKey(*this);
     showWhenBlocked(*this, *controls_.versionMenuItem);
-    flash_ = new RefusalFlash(
-        this, [&services = services_] { return services.now(); },
-        [&services = services_](int ms, QObject* context, std::function<void()> then) {
-            services.after(ms, context, std::move(then));
-        });
+    flash_ = new RefusalFlash(this, services_);
     oneSelection_ = new OneSelection(this, controls_.resultBoxes, controls_.entryFields);
     selectionReader_ = new SelectionReader(this);
     // The presenter starts with the first currency chosen, as the list does.

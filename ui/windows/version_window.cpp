@@ -121,11 +121,7 @@ VersionWindow::VersionWindow(DesktopServices& services, QWidget* parent)
     connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
 
     announcer_ = new Announcer(background);
-    flash_ = new RefusalFlash(
-        this, [&services = services_] { return services.now(); },
-        [&services = services_](int ms, QObject* context, std::function<void()> then) {
-            services.after(ms, context, std::move(then));
-        });
+    flash_ = new RefusalFlash(this, services_);
 
     okButton_->setFocus(Qt::TabFocusReason);
     keepAboveOthers();
