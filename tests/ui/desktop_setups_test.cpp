@@ -24,6 +24,8 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include "window_driver.h"
 
 using vantorel::ui::VersionWindow;
+using vantorel::ui::testing::kWorkedGain;
+using vantorel::ui::testing::kWorkedYield;
 using vantorel::ui::testing::WindowDriver;
 using vantorel::ui::contrast;
 using vantorel::ui::luminance;
@@ -302,7 +304,7 @@ void DesktopSetupsTest::aResultIsSelectedWithTheMouseAndTheFocusStays() {
     QCOMPARE(yenGain(ui)->focusPolicy(), Qt::NoFocus);
     QWidget* focusBefore = QApplication::focusWidget();
     dragAcross(yenGain(ui));
-    QCOMPARE(yenGain(ui)->selection(), QStringLiteral("-37,500"));
+    QCOMPARE(yenGain(ui)->selection(), kWorkedGain);
     QCOMPARE(QApplication::focusWidget(), focusBefore);
 }
 
@@ -317,14 +319,14 @@ void DesktopSetupsTest::theResultMenuCopiesTheSelectionOrTheWholeResult() {
     QCOMPARE(WindowDriver::actionNamed(menu, "edit-copy")->text(), QStringLiteral("コピー(&C)"));
     WindowDriver::actionNamed(menu, "edit-copy")->trigger();
     menu->close();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-37,500"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), kWorkedGain);
 
     // Nothing selected: the whole result is copied.
     QMenu* yieldMenu = WindowDriver::openContextMenu(ui.element("rimawari"));
     QVERIFY(yieldMenu != nullptr);
     WindowDriver::actionNamed(yieldMenu, "edit-copy")->trigger();
     yieldMenu->close();
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-3.75"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), kWorkedYield);
 }
 
 void DesktopSetupsTest::ctrlCCopiesTheSelectionWhereverTheFocusIs() {
@@ -335,13 +337,13 @@ void DesktopSetupsTest::ctrlCCopiesTheSelectionWhereverTheFocusIs() {
     dragAcross(yenGain(ui));
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(focusBefore, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-37,500"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), kWorkedGain);
     QCOMPARE(QApplication::focusWidget(), focusBefore);
     // ...also from an entry field, which takes no clipboard shortcut itself.
     QGuiApplication::clipboard()->clear();
     ui.field("txtMoney")->setFocus();
     QTest::keyClick(ui.field("txtMoney"), Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-37,500"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), kWorkedGain);
     QCOMPARE(ui.shown("txtMoney"), QStringLiteral("1,000,000"));
 }
 
@@ -358,7 +360,7 @@ void DesktopSetupsTest::oneSelectionAtATimeAcrossFieldsAndResults() {
     QVERIFY(!principal->hasSelectedText());
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(principal, Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("-37,500"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), kWorkedGain);
 
     principal->setSelection(0, 3);
     QCOMPARE(yenGain(ui)->selection(), QString());
@@ -378,7 +380,7 @@ void DesktopSetupsTest::aSelectionEndsWithTheTextItWasMadeIn() {
     QCOMPARE(yenGain(ui)->selection(), QString());
     ui.typeWorkedExample();
     ui.click("Command1");
-    QCOMPARE(yenGain(ui)->text(), QStringLiteral("-37,500"));
+    QCOMPARE(yenGain(ui)->text(), kWorkedGain);
     QCOMPARE(yenGain(ui)->selection(), QString());
 }
 

@@ -16,6 +16,9 @@
 
 using vantorel::ui::sendLoneAlt;
 using vantorel::ui::VersionWindow;
+using vantorel::ui::testing::kWorkedSpeech;
+using vantorel::ui::testing::kWorkedForeignStart;
+using vantorel::ui::testing::kWorkedUnit;
 using vantorel::ui::testing::WindowDriver;
 
 namespace {
@@ -146,8 +149,7 @@ void KeyboardAndReaderTest::outcomesAreAnnounced_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("said");
     QTest::newRow("worked example, a loss heard as one") << "example" << "Command1"
-        << "外貨に転換 開始時 8,333 ドル、終了時 8,750 ドル、円に転換 962,500 円、運用差益 マイナス 37,500 円、"
-           "実質利回り マイナス 3.75 ％";
+        << kWorkedSpeech;
     QTest::newRow("the first value missing") << "none" << "Command1" << "当初元金が未入力です";
     QTest::newRow("no period") << "example;txtYear=" << "Command1" << "期間が未入力です（年数か日数）";
     QTest::newRow("a rate out of range") << "example;txtRate=999.9" << "Command1" << "年利率が範囲外です（最高999％）";
@@ -423,7 +425,7 @@ void KeyboardAndReaderTest::ctrlCSaysWhatWasComputed() {
     const QStringList lines = clipboard->text().split(u'\n');
     QCOMPARE(lines.mid(0, 8), (QStringList{"通貨名\t豪・ドル", "当初元金\t1,000,000\t円", "年数\t1\t年", "日数\t\t日",
                                            "年利率\t5\t％", "為替相場 開始時\t120\t円", "為替相場 終了時\t110\t円",
-                                           "外貨に転換 開始時\t8,333\tドル"}));
+                                           "外貨に転換 開始時\t" + kWorkedForeignStart + "\t" + kWorkedUnit}));
     // Cleared: nothing is left to copy.
     ui.click("Command2");
     clipboard->setText(QStringLiteral("kept"));

@@ -11,6 +11,11 @@
 #include "window_driver.h"
 
 using vantorel::ui::testing::ManualClock;
+using vantorel::ui::testing::kWorkedShown;
+using vantorel::ui::testing::kWorkedForeignStart;
+using vantorel::ui::testing::kWorkedUnit;
+using vantorel::ui::testing::kWorkedGain;
+using vantorel::ui::testing::kWorkedYield;
 using vantorel::ui::testing::WindowDriver;
 
 class MainWindowCommandsTest : public QObject {
@@ -37,7 +42,7 @@ void MainWindowCommandsTest::executeShowsTheWorkedExample() {
     ui.typeWorkedExample();
     QCOMPARE(ui.shown("txtMoney"), QStringLiteral("1,000,000"));
     ui.click("Command1");
-    QCOMPARE(ui.results(), (QStringList{"8,333", "8,750", "962,500", "-37,500", "-3.75", "ドル", "ドル"}));
+    QCOMPARE(ui.results(), kWorkedShown);
     QCOMPARE(ui.services.beeps, 0);
 }
 
@@ -89,7 +94,7 @@ void MainWindowCommandsTest::rangeRejectionKeepsResultsWithTheirUnit() {
     ui.type("txtKaisi", "1000");
     ui.click("Command1");
     QCOMPARE(ui.services.beeps, 2);
-    QCOMPARE(ui.results(), (QStringList{"8,333", "8,750", "962,500", "-37,500", "-3.75", "ドル", "ドル"}));
+    QCOMPARE(ui.results(), kWorkedShown);
 }
 
 void MainWindowCommandsTest::clearBeepsAlongItsChain_data() {
@@ -212,7 +217,7 @@ void MainWindowCommandsTest::resultsThatNoLongerAnswerAreMarked_data() {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<bool>("marked");
     QTest::addColumn<QStringList>("shown");
-    const QStringList example{"8,333", "8,750", "962,500", "-37,500", "-3.75", "ドル", "ドル"};
+    const QStringList example = kWorkedShown;
     QTest::newRow("nothing changed") << "" << false << example;
     QTest::newRow("a field edited") << "type:txtNitsu=5" << true << example;
     QTest::newRow("a field emptied by Delete") << "Delete:txtOwari" << true << example;
@@ -283,11 +288,11 @@ void MainWindowCommandsTest::aResultIsNamedAsItIsRead() {
     ui.typeWorkedExample();
     ui.click("Command1");
     const bool fromNames = vantorel::ui::readersTakeTextFromNames();
-    for (const auto& [box, name] : {std::pair{"kaisi", "開始時 8,333 ドル"}, std::pair{"saeki", "運用差益 -37,500 円"},
-                                    std::pair{"rimawari", "実質利回り -3.75 ％"}}) {
-        const QString caption = QString::fromUtf8(name).section(u' ', 0, 0);
+    for (const auto& [box, caption, shown] : {std::tuple{"kaisi", "開始時", kWorkedForeignStart + " " + kWorkedUnit},
+                                              std::tuple{"saeki", "運用差益", kWorkedGain + " 円"},
+                                              std::tuple{"rimawari", "実質利回り", kWorkedYield + " ％"}}) {
         QCOMPARE(QAccessible::queryAccessibleInterface(ui.element(box))->text(QAccessible::Name),
-                 fromNames ? QString::fromUtf8(name) : caption);
+                 fromNames ? QString::fromUtf8(caption) + " " + shown : QString::fromUtf8(caption));
     }
 }
 

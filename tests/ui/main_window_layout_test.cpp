@@ -5,6 +5,7 @@
 
 #include "window_driver.h"
 
+using vantorel::ui::testing::kWorkedShown;
 using vantorel::ui::testing::WindowDriver;
 
 class MainWindowLayoutTest : public QObject {
@@ -135,21 +136,22 @@ void MainWindowLayoutTest::namesEveryFieldAndBoxForScreenReaders() {
     const struct {
         const char* element;
         const char* name;
-        const char* value;
+        QString value;
     } rows[] = {
         {"txtMoney", "当初元金", "1,000,000"}, {"txtYear", "年数", "1"},      {"txtNitsu", "日数", ""},
         {"txtRate", "年利率", "5"},            {"txtKaisi", "開始時", "120"}, {"txtOwari", "終了時", "110"},
-        {"Combo1", "通貨名", "米・ドル"},      {"kaisi", "開始時", "8,333"},  {"owari", "終了時", "8,750"},
-        {"ennitenkan", "円に転換", "962,500"}, {"saeki", "運用差益", "-37,500"}, {"rimawari", "実質利回り", "-3.75"},
-        {"tani1", "開始時の単位", "ドル"},     {"tani2", "終了時の単位", "ドル"},
+        {"Combo1", "通貨名", "米・ドル"},      {"kaisi", "開始時", kWorkedShown[0]},  {"owari", "終了時", kWorkedShown[1]},
+        {"ennitenkan", "円に転換", kWorkedShown[2]}, {"saeki", "運用差益", kWorkedShown[3]},
+        {"rimawari", "実質利回り", kWorkedShown[4]}, {"tani1", "開始時の単位", kWorkedShown[5]},
+        {"tani2", "終了時の単位", kWorkedShown[6]},
     };
     for (const auto& row : rows) {
         QAccessibleInterface* object = QAccessible::queryAccessibleInterface(ui.element(row.element));
         QCOMPARE(object->text(QAccessible::Name), QString::fromUtf8(row.name));
-        QCOMPARE(object->text(QAccessible::Value), QString::fromUtf8(row.value));
+        QCOMPARE(object->text(QAccessible::Value), row.value);
         QAccessibleTextInterface* text = object->textInterface();
         QVERIFY2(text != nullptr, row.element);
-        QCOMPARE(text->text(0, text->characterCount()), QString::fromUtf8(row.value));
+        QCOMPARE(text->text(0, text->characterCount()), row.value);
         if (QString(row.element).startsWith(QLatin1String("tani"))) {
             continue;
         }

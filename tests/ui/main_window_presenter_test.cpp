@@ -4,6 +4,7 @@
 #include <QtTest/QtTest>
 
 #include "ui/windows/main_window_presenter.h"
+#include "worked_example.h"
 
 using vantorel::ui::EntryRefusal;
 using vantorel::ui::FlashAt;
@@ -17,10 +18,8 @@ namespace {
 // Fields in the table's order.
 constexpr std::size_t kPrincipal = 0, kYears = 1, kDays = 2, kRate = 3, kStartRate = 4, kEndRate = 5;
 
-const QStringList kWorkedExample{"8,333", "8,750", "962,500", "-37,500", "-3.75"};
-const QString kWorkedExampleSpeech = QStringLiteral(
-    "外貨に転換 開始時 8,333 ドル、終了時 8,750 ドル、円に転換 962,500 円、運用差益 マイナス 37,500 円、"
-    "実質利回り マイナス 3.75 ％");
+const QStringList kWorkedExample = vantorel::ui::testing::kWorkedResults;
+const QString kWorkedExampleSpeech = vantorel::ui::testing::kWorkedSpeech;
 
 // Acts apart by ";": "<field>=<text>" (the field's index), "currency=<entry>",
 // "key=<entry>" (chosen with a key), "execute", "clear", "copy". Answers the last act.
@@ -202,7 +201,9 @@ void MainWindowPresenterTest::aCopyHoldsTheRunNotTheScreen() {
     QCOMPARE(response.speech, QStringList{"計算結果をコピーしました"});
     QVERIFY(response.copied);
     QVERIFY(response.copied->contains(u"年利率\t5\t％\n"));
-    QVERIFY(response.copied->endsWith(u"運用差益\t-37,500\t円\n実質利回り\t-3.75\t％\n"));
+    QVERIFY(response.copied->endsWith(QStringLiteral("運用差益\t") + vantorel::ui::testing::kWorkedGain +
+                                      QStringLiteral("\t円\n実質利回り\t") + vantorel::ui::testing::kWorkedYield +
+                                      QStringLiteral("\t％\n")));
 }
 
 void MainWindowPresenterTest::aCopyNamesTheCurrencyOnScreenWhileCurrent_data() {

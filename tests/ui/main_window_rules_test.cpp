@@ -4,6 +4,8 @@
 
 #include <QtTest/QtTest>
 
+#include "worked_example.h"
+
 #include "ui/windows/main_window_rules.h"
 
 using vantorel::SimulationInput;
@@ -81,7 +83,7 @@ void MainWindowRulesTest::clearBeepsAlongItsChain_data() {
     const QStringList none{"", "", "", "", ""};
     QTest::newRow("nothing anywhere") << true << none << 5;
     QTest::newRow("an entry, nothing else") << false << none << 0;
-    QTest::newRow("results shown") << true << QStringList{"8,333", "8,750", "962,500", "-37,500", "-3.75"} << 0;
+    QTest::newRow("results shown") << true << vantorel::ui::testing::kWorkedResults << 0;
     QTest::newRow("stops at the first result shown") << true << QStringList{"", "", "11", "10", "999.00"} << 2;
     QTest::newRow("a gap after a result rings nothing") << true << QStringList{"1", "", "", "", ""} << 0;
 }
@@ -97,11 +99,8 @@ void MainWindowRulesTest::copySaysWhatWasComputedFromWhat_data() {
     QTest::addColumn<QString>("currency");
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QString>("copied");
-    QTest::newRow("the worked example")
-        << "米・ドル" << QStringList{"8,333", "8,750", "962,500", "-37,500", "-3.75"}
-        << "通貨名\t米・ドル\n当初元金\t1,000,000\t円\n年数\t1\t年\n日数\t\t日\n年利率\t5\t％\n"
-           "為替相場 開始時\t120\t円\n為替相場 終了時\t110\t円\n外貨に転換 開始時\t8,333\tドル\n"
-           "外貨に転換 終了時\t8,750\tドル\n円に転換\t962,500\t円\n運用差益\t-37,500\t円\n実質利回り\t-3.75\t％\n";
+    QTest::newRow("the worked example") << "米・ドル" << vantorel::ui::testing::kWorkedResults
+                                        << vantorel::ui::testing::kWorkedCopy;
     QTest::newRow("the currency's own unit")
         << "韓国・ウォン" << QStringList{"8,333", "8,750", "962,500", "0", "-3.75"}
         << "通貨名\t韓国・ウォン\n当初元金\t1,000,000\t円\n年数\t1\t年\n日数\t\t日\n年利率\t5\t％\n"

@@ -16,6 +16,9 @@
 
 using vantorel::ui::sendLoneAlt;
 using vantorel::ui::testing::ManualClock;
+using vantorel::ui::testing::kWorkedGain;
+using vantorel::ui::testing::kWorkedForeignStart;
+using vantorel::ui::testing::kWorkedYenEnd;
 using vantorel::ui::testing::WindowDriver;
 
 namespace {
@@ -125,7 +128,7 @@ void RenderTest::workedExampleRendersItsResults() {
     QVERIFY(QTest::qWaitForWindowExposed(&ui.window));
     ui.typeWorkedExample();
     ui.click("Command1");
-    QCOMPARE(ui.shown("saeki"), QStringLiteral("-37,500"));
+    QCOMPARE(ui.shown("saeki"), kWorkedGain);
 
     // Black digits on the cream value box, at the right-hand end where they align.
     auto* box = ui.element<QLabel>("ennitenkan");
@@ -271,7 +274,7 @@ void RenderTest::longestResultsShowWhole() {
     }
     // A short result takes the design's size again.
     auto* kaisi = ui.element<vantorel::ui::ResultBox>("kaisi");
-    kaisi->setResult(QStringLiteral("8,333"));
+    kaisi->setResult(kWorkedForeignStart);
     QCOMPARE(kaisi->font().pointSizeF(), 14.25);
 }
 
@@ -309,7 +312,7 @@ void RenderTest::selectionHighlightLiesOnTheDigits() {
     QPair<int, int> digits;
     QTRY_VERIFY((digits = columnsWith(onScreen(&ui.window), inside, isInk)).first > 0);
     QTest::mouseDClick(box, Qt::LeftButton, {}, box->rect().center());
-    QCOMPARE(box->selection(), QStringLiteral("962,500"));
+    QCOMPARE(box->selection(), kWorkedYenEnd);
     const QColor highlight = box->palette().color(QPalette::Highlight);
     const auto band = [&] {
         return columnsWith(onScreen(&ui.window), inside, [&](QColor c) { return c.rgb() == highlight.rgb(); });

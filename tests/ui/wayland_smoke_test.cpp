@@ -19,6 +19,7 @@
 using vantorel::ui::EntryField;
 using vantorel::ui::EntryRefusal;
 using vantorel::ui::VersionWindow;
+using vantorel::ui::testing::kWorkedShown;
 using vantorel::ui::testing::WindowDriver;
 
 class WaylandSmokeTest : public QObject {
@@ -117,7 +118,7 @@ void WaylandSmokeTest::maximizeBoxLeavesBothWindowsWhole() {
     // The box again: back to the window's own size.
     ui.window.windowHandle()->setWindowState(Qt::WindowNoState);
     QTRY_COMPARE(ui.window.size(), ui.window.sizeHint());
-    QCOMPARE(ui.results(), (QStringList{"8,333", "8,750", "962,500", "-37,500", "-3.75", "ドル", "ドル"}));
+    QCOMPARE(ui.results(), kWorkedShown);
 }
 
 void WaylandSmokeTest::runsAndOpensTheVersionWindow() {
@@ -129,7 +130,7 @@ void WaylandSmokeTest::runsAndOpensTheVersionWindow() {
 
     ui.typeWorkedExample();
     ui.click("Command1");
-    QCOMPARE(ui.results(), (QStringList{"8,333", "8,750", "962,500", "-37,500", "-3.75", "ドル", "ドル"}));
+    QCOMPARE(ui.results(), kWorkedShown);
 
     ui.openVersionWindow();
     QPointer<VersionWindow> form = ui.window.versionWindow();

@@ -11,6 +11,7 @@
 #include <QtWidgets/QPushButton>
 
 #include "recording_services.h"
+#include "worked_example.h"
 #include "ui/windows/main_window.h"
 #include "ui/windows/version_window.h"
 #include "ui/windows/application.h"

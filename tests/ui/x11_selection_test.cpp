@@ -258,7 +258,7 @@ void X11SelectionTest::aSelectedResultIsThePrimarySelection() {
     ui.click("Command1");
     QWidget* box = ui.element("saeki");
     QTest::mouseDClick(box, Qt::LeftButton, {}, box->rect().center());
-    QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), QStringLiteral("-37,500"));
+    QTRY_COMPARE(QGuiApplication::clipboard()->text(QClipboard::Selection), vantorel::ui::testing::kWorkedGain);
 }
 
 void X11SelectionTest::anotherProgramsSelectionNeverHoldsUpTheWindow_data() {
@@ -545,8 +545,8 @@ void X11SelectionTest::whatWasCopiedIsHandedToAClipboardManagerAtTheEnd() {
     QTest::keyClick(ui.element("Command1"), Qt::Key_C, Qt::ControlModifier);
     QClipboard* clipboard = QGuiApplication::clipboard();
     const QString copied = clipboard->text();
-    QVERIFY(copied.contains(QStringLiteral("962,500")));
-    QGuiApplication::clipboard()->setText(QStringLiteral("8,333"), QClipboard::Selection);
+    QCOMPARE(copied, vantorel::ui::testing::kWorkedCopy);
+    QGuiApplication::clipboard()->setText(vantorel::ui::testing::kWorkedForeignStart, QClipboard::Selection);
     QVERIFY(clipboard->ownsClipboard() && clipboard->ownsSelection());
     const ClipboardManager manager(answers);
     vantorel::ui::handOverClipboard();
