@@ -158,6 +158,13 @@ void EntryFieldsTest::controlShortcutsDoNothing() {
     QCOMPARE(ui.field("txtRate")->selectedText(), QStringLiteral("5"));
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("42"));
     QCOMPARE(ui.services.beeps, 0);
+    // Ctrl+Y is redo only where the platform's key bindings say so (not on
+    // X11's): elsewhere it is a chord like any other, and says nothing.
+    const QKeySequence pressed{QKeyCombination(Qt::KeyboardModifiers(modifiers), Qt::Key(key))};
+    if (!QKeySequence::keyBindings(QKeySequence::Redo).contains(pressed) && key == Qt::Key_Y) {
+        QCOMPARE(refused.size(), 0);
+        return;
+    }
     QCOMPARE(refused.size(), 1);
     QCOMPARE(int(refused.first().first().value<vantorel::ui::EntryRefusal>()), refusal);
     QVERIFY(ui.field("txtRate")->findChild<QWidget*>(QStringLiteral("refusalFlash")) != nullptr);
