@@ -3,6 +3,7 @@
 #include <QtGui/QAccessible>
 #include <QtTest/QtTest>
 
+#include "ui/desktop/platform.h"
 #include "window_driver.h"
 
 using vantorel::ui::testing::kWorkedShown;
@@ -133,21 +134,29 @@ void MainWindowLayoutTest::namesEveryFieldAndBoxForScreenReaders() {
     ui.click("Command1");
     // Every control and box has a name, the one its caption gives it; a value
     // box is labelled by its caption and holds its value as its text.
+    // Where a screen reader takes a text element's text from its name (UI
+    // Automation), a box's name carries its value and unit after the caption.
     const struct {
         const char* element;
         const char* name;
         QString value;
+        const char* unit = nullptr;  // a box's, said after its value where names carry it
     } rows[] = {
         {"txtMoney", "当初元金", "1,000,000"}, {"txtYear", "年数", "1"},      {"txtNitsu", "日数", ""},
         {"txtRate", "年利率", "5"},            {"txtKaisi", "開始時", "120"}, {"txtOwari", "終了時", "110"},
-        {"Combo1", "通貨名", "米・ドル"},      {"kaisi", "開始時", kWorkedShown[0]},  {"owari", "終了時", kWorkedShown[1]},
-        {"ennitenkan", "円に転換", kWorkedShown[2]}, {"saeki", "運用差益", kWorkedShown[3]},
-        {"rimawari", "実質利回り", kWorkedShown[4]}, {"tani1", "開始時の単位", kWorkedShown[5]},
-        {"tani2", "終了時の単位", kWorkedShown[6]},
+        {"Combo1", "通貨名", "米・ドル"},
+        {"kaisi", "開始時", kWorkedShown[0], "ドル"},  {"owari", "終了時", kWorkedShown[1], "ドル"},
+        {"ennitenkan", "円に転換", kWorkedShown[2], "円"}, {"saeki", "運用差益", kWorkedShown[3], "円"},
+        {"rimawari", "実質利回り", kWorkedShown[4], "％"}, {"tani1", "開始時の単位", kWorkedShown[5], ""},
+        {"tani2", "終了時の単位", kWorkedShown[6], ""},
     };
     for (const auto& row : rows) {
         QAccessibleInterface* object = QAccessible::queryAccessibleInterface(ui.element(row.element));
-        QCOMPARE(object->text(QAccessible::Name), QString::fromUtf8(row.name));
+        QString named = QString::fromUtf8(row.name);
+        if (row.unit != nullptr && vantorel::ui::readersTakeTextFromNames()) {
+            named += u' ' + row.value + (*row.unit != '\0' ? u' ' + QString::fromUtf8(row.unit) : QString());
+        }
+        QCOMPARE(object->text(QAccessible::Name), named);
         QCOMPARE(object->text(QAccessible::Value), row.value);
         QAccessibleTextInterface* text = object->textInterface();
         QVERIFY2(text != nullptr, row.element);
