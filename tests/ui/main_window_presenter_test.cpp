@@ -21,6 +21,15 @@ constexpr std::size_t kPrincipal = 0, kYears = 1, kDays = 2, kRate = 3, kStartRa
 const QStringList kWorkedExample = vantorel::ui::testing::kWorkedResults;
 const QString kWorkedExampleSpeech = vantorel::ui::testing::kWorkedSpeech;
 
+// A field's whole text typed anew into the presenter's rules for it, as the
+// field does, and reported.
+Response enter(MainWindowPresenter& presenter, std::size_t field, const QString& text) {
+    vantorel::ui::EntryRules& rules = presenter.field(field);
+    rules.removed({0, int(rules.text().size())});
+    rules.typed(text, {0, 0});
+    return presenter.fieldChanged(field);
+}
+
 // Acts apart by ";": "<field>=<text>" (the field's index), "currency=<entry>",
 // "key=<entry>" (chosen with a key), "execute", "clear", "copy". Answers the last act.
 Response act(MainWindowPresenter& presenter, const QString& acts) {
@@ -30,9 +39,6 @@ Response act(MainWindowPresenter& presenter, const QString& acts) {
             last = presenter.execute();
         } else if (step == u"clear") {
             last = presenter.clear();
-            for (std::size_t i = 0; i < vantorel::ui::kEntryFieldCount; ++i) {
-                presenter.fieldChanged(i, QString());  // as the window then empties its fields
-            }
         } else if (step == u"copy") {
             last = presenter.copy();
         } else if (step.startsWith(u"currency=")) {
@@ -41,7 +47,7 @@ Response act(MainWindowPresenter& presenter, const QString& acts) {
             last = presenter.currencyChanged(step.mid(4), true);
         } else {
             const qsizetype at = step.indexOf(u'=');
-            last = presenter.fieldChanged(step.left(at).toUInt(), step.mid(at + 1));
+            last = enter(presenter, step.left(at).toUInt(), step.mid(at + 1));
         }
     }
     return last;
@@ -74,6 +80,8 @@ private slots:
     void aCopyNamesTheCurrencyOnScreenWhileCurrent_data();
     void aCopyNamesTheCurrencyOnScreenWhileCurrent();
     void aRefusedCommitSaysWhatTheFieldHolds();
+    void clearEmptiesTheFieldsItself();
+    void aSelectedPartIsCopiedAsItIs();
 };
 
 void MainWindowPresenterTest::eachActAnswersWithWhatTheWindowDoes_data() {
@@ -227,10 +235,34 @@ void MainWindowPresenterTest::aCopyNamesTheCurrencyOnScreenWhileCurrent() {
 // the field still holds, since a run would read it as it stands.
 void MainWindowPresenterTest::aRefusedCommitSaysWhatTheFieldHolds() {
     MainWindowPresenter presenter;
-    presenter.fieldChanged(kDays, QStringLiteral("3"));
+    enter(presenter, kDays, QStringLiteral("3"));
     const Response response = presenter.entryRefused(kDays, EntryRefusal::CommitNotAccepted);
     QCOMPARE(response.beeps, 1);
     QCOMPARE(response.speech, QStringList{"日数に入力できない文字です（日数は3のままです）"});
+}
+
+// Clear empties the rules it owns, with nothing left to undo, and has the
+// fields drawn again: nothing goes round through the fields' change reports.
+void MainWindowPresenterTest::clearEmptiesTheFieldsItself() {
+    MainWindowPresenter presenter;
+    const Response response = act(presenter, typedWorkedExample() + ";execute;clear");
+    QVERIFY(response.fieldsRedrawn);
+    for (std::size_t i = 0; i < vantorel::ui::kEntryFieldCount; ++i) {
+        QCOMPARE(presenter.field(i).text(), QString());
+        QVERIFY(!presenter.field(i).canUndo());
+    }
+    QVERIFY(presenter.resultsAnswer());
+    QCOMPARE(act(presenter, "clear").beeps, 5);  // now truly empty
+}
+
+// Ctrl+C over part of a result copies that part alone, whatever was computed.
+void MainWindowPresenterTest::aSelectedPartIsCopiedAsItIs() {
+    MainWindowPresenter presenter;
+    act(presenter, typedWorkedExample() + ";execute");
+    const Response response = presenter.copy(QStringLiteral("37,5"));
+    QCOMPARE(response.copied, std::optional<QString>(QStringLiteral("37,5")));
+    QCOMPARE(response.speech, QStringList());
+    QCOMPARE(response.beeps, 0);
 }
 
 // No QApplication, no display: the presenter needs neither.

@@ -31,7 +31,8 @@ bool isEditShortcut(const QKeyEvent& event) {
 
 }  // namespace
 
-EntryField::EntryField(QWidget* parent, const EntryFieldRow& row, qreal points) : QLineEdit(parent), rules_(row) {
+EntryField::EntryField(QWidget* parent, EntryRules& rules, qreal points) : QLineEdit(parent), rules_(rules) {
+    const EntryFieldRow& row = rules.row();
     placeWidget(*this, QString::fromUtf8(row.name), row.place);
     setToolTip(QString::fromUtf8(row.tooltip));
     takeFont(*this, designFont(points));
@@ -75,8 +76,11 @@ void EntryField::replaceRange(int start, int end, const QString& replacement) {
     showAnswer(replacement.isEmpty() ? rules_.removed(span) : rules_.committed(replacement, span));
 }
 
-void EntryField::clearAll() {
-    showAnswer(rules_.clear());
+void EntryField::showRules() {
+    showingAnswer_ = true;
+    setText(rules_.text());
+    showingAnswer_ = false;
+    setCursorPosition(rules_.caret());
 }
 
 void EntryField::undoEdit() {

@@ -2,9 +2,11 @@
 
 // A one-line entry field that keeps its text to the field's rules. The rules
 // themselves (entry_rules.h) hold the text, the caret after a change and the
-// field's own history; this widget turns Qt's events into their questions,
-// shows the answers and reports each refusal with `refused()`. The line edit
-// keeps the caret and the selection, and edits nothing itself:
+// field's own history, and belong to the window's model: this widget is a
+// view over them, as Qt's line edit is over its text control. It turns Qt's
+// events into their questions, shows the answers and reports each refusal
+// with `refused()`. The line edit keeps the caret and the selection, and
+// edits nothing itself:
 //
 //   a key         its text, to the key filter; Backspace (Ctrl+Backspace: back
 //                 to the start of the word) removes; Delete empties the field;
@@ -42,13 +44,15 @@ struct SelectionText;
 class EntryField : public QLineEdit {
     Q_OBJECT
 public:
-    // The field `row` describes, at its place in `parent`.
-    EntryField(QWidget* parent, const EntryFieldRow& row, qreal points);
+    // The field of `rules`' row, at its place in `parent`, showing `rules`,
+    // which must outlive it.
+    EntryField(QWidget* parent, EntryRules& rules, qreal points);
 
     const EntryFieldRow& row() const { return rules_.row(); }
 
-    // Empties the field as the Clear command does: nothing is left to undo.
-    void clearAll();
+    // Draws what the rules hold after the model changed them itself (Clear),
+    // without reporting it as the field's own change.
+    void showRules();
 
     // An edit asked for by assistive technology: the text from `start` to
     // `end` becomes `replacement`, under the same rules as a commit.
@@ -116,7 +120,7 @@ private:
     void deleteSelection();
     void finishArrival();
 
-    EntryRules rules_;
+    EntryRules& rules_;
     Arrival arrival_ = Arrival::Settled;
     SelectionReader* selectionReader_ = nullptr;
     bool awaitingPaste_ = false;

@@ -24,7 +24,8 @@
 
 namespace vantorel::ui {
 
-MainWindow::MainWindow(DesktopServices& services) : services_(services), controls_(layOutMainWindow(*this)) {
+MainWindow::MainWindow(DesktopServices& services)
+    : services_(services), controls_(layOutMainWindow(*this, presenter_.fields())) {
     installMenuBarKeys(*this);
     installContextMenuKey(*this);
     showWhenBlocked(*this, *controls_.versionMenuItem);
@@ -54,8 +55,7 @@ void MainWindow::connectHandlers() {
     for (std::size_t i = 0; i < controls_.entryFields.size(); ++i) {
         EntryField* field = controls_.entryFields[i];
         field->setSelectionReader(selectionReader_);
-        connect(field, &EntryField::changed, this,
-                [this, i](const QString& text) { respond(presenter_.fieldChanged(i, text)); });
+        connect(field, &EntryField::changed, this, [this, i] { respond(presenter_.fieldChanged(i)); });
         connect(field, &EntryField::emptiedByDelete, this, [this, i] { respond(presenter_.emptiedByDelete(i)); });
         connect(field, &EntryField::refused, this,
                 [this, i](EntryRefusal refusal) { respond(presenter_.entryRefused(i, refusal)); });
@@ -74,19 +74,11 @@ void MainWindow::clear() {
     // A paste still on its way would fill a field after it was emptied; the
     // keys held for it were typed before the click, and go in first.
     selectionReader_->withdraw();
-    const Response response = presenter_.clear();
-    for (EntryField* field : controls_.entryFields) {
-        field->clearAll();
-    }
-    respond(response);
+    respond(presenter_.clear());
 }
 
 void MainWindow::copyResults() {
-    if (const QString selected = oneSelection_->selectedResult(); !selected.isEmpty()) {
-        QGuiApplication::clipboard()->setText(selected);
-        return;
-    }
-    respond(presenter_.copy());
+    respond(presenter_.copy(oneSelection_->selectedResult()));
 }
 
 void MainWindow::quit() {
@@ -112,6 +104,11 @@ void MainWindow::respond(const Response& response) {
         flash_->flash(*controls_.entryFields.at(response.flashedField));
     } else if (response.flash == FlashAt::Window) {
         flash_->flash(*centralWidget());
+    }
+    if (response.fieldsRedrawn) {
+        for (EntryField* field : controls_.entryFields) {
+            field->showRules();
+        }
     }
     if (response.resultsRedrawn) {
         for (std::size_t i = 0; i < controls_.resultBoxes.size(); ++i) {

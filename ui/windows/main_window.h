@@ -39,8 +39,8 @@ private:
     void clear();
     void quit();
     void openVersionWindow();
-    // Ctrl+C, wherever the focus is: the part of a result selected with the
-    // mouse, or else what was computed.
+    // Ctrl+C, wherever the focus is: handed to the presenter with the part
+    // of a result selected with the mouse, if any.
     void copyResults();
 
     // Beeps, flashes, copies and says what the presenter answered to an act,
@@ -48,8 +48,8 @@ private:
     void respond(const Response& response);
 
     DesktopServices& services_;
+    MainWindowPresenter presenter_;  // before the controls, whose fields show its rules
     MainWindowControls controls_;
-    MainWindowPresenter presenter_;
     RefusalFlash* flash_ = nullptr;
     OneSelection* oneSelection_ = nullptr;
     // One reader of other programs' text for every paste into the window.

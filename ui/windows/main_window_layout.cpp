@@ -85,7 +85,7 @@ Panel* captionedGroup(QWidget* in, FieldPanel panel, const LabelStyle& style, co
     return groupPanel;
 }
 
-void buildInputPanel(QWidget* oliveFrame, MainWindowControls& controls) {
+void buildInputPanel(QWidget* oliveFrame, MainWindowControls& controls, std::span<EntryRules, kEntryFieldCount> rules) {
     auto* inputPanel = new Panel(oliveFrame, QStringLiteral("Picture4"), {120, 120, 7575, 4215}, colour::kPink, Border::None);
 
     controls.currencyList = makeChoiceList(inputPanel, QStringLiteral("Combo1"), {2760, 220, 2655, 360}, currencyEntries(), 12);
@@ -111,7 +111,7 @@ void buildInputPanel(QWidget* oliveFrame, MainWindowControls& controls) {
         QWidget* in = row.panel == FieldPanel::Period         ? periodGroup
                       : row.panel == FieldPanel::ExchangeRate ? exchangeRateGroup
                                                               : inputPanel;
-        auto* field = new EntryField(in, row, kValuePoints);
+        auto* field = new EntryField(in, rules[i], kValuePoints);
         caption(in, QString::fromUtf8(row.captionName), row.captionPlace, QString::fromUtf8(row.caption), kInputCaption,
                 field);
         caption(in, QString::fromUtf8(row.unitName), row.unitPlace, QString::fromUtf8(row.unit), kInputCaption);
@@ -187,7 +187,7 @@ void describeForAssistiveTechnology(const MainWindowControls& controls) {
 
 }  // namespace
 
-MainWindowControls layOutMainWindow(QMainWindow& window) {
+MainWindowControls layOutMainWindow(QMainWindow& window, std::span<EntryRules, kEntryFieldCount> fields) {
     MainWindowControls controls;
     window.setObjectName(QStringLiteral("Form1"));
     window.setWindowTitle(QStringLiteral("Vantorel"));
@@ -210,7 +210,7 @@ MainWindowControls layOutMainWindow(QMainWindow& window) {
 
     auto* navyPanel = new Panel(client, QStringLiteral("Picture1"), {120, 0, 10515, 7755}, colour::kNavy, Border::Single);
     auto* oliveFrame = new Frame(navyPanel, QStringLiteral("Frame1"), {120, 120, 7815, 7455}, colour::kOlive);
-    buildInputPanel(oliveFrame, controls);
+    buildInputPanel(oliveFrame, controls, fields);
     buildOutputPanel(oliveFrame, controls);
 
     auto* bannerPicture = new Panel(navyPanel, QStringLiteral("Picture8"), {8040, 240, 2175, 735}, colour::kNavy, Border::None);

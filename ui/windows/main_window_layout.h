@@ -4,6 +4,7 @@
 // the names screen readers use, built from the table of fields and results.
 
 #include <array>
+#include <span>
 
 #include "ui/fields/fields_and_results.h"
 
@@ -16,6 +17,7 @@ namespace vantorel::ui {
 class Announcer;
 class ChoiceList;
 class EntryField;
+class EntryRules;
 class ResultBox;
 
 // The controls the window's commands read and write.
@@ -33,7 +35,8 @@ struct MainWindowControls {
 };
 
 // Gives `window` its title, border, menu bar and every element at its place,
-// at its one fixed size, with the focus on 消去 and the focus order set.
-MainWindowControls layOutMainWindow(QMainWindow& window);
+// at its one fixed size, with the focus on 消去 and the focus order set. Each
+// entry field shows the rules of its row in `fields`, which it does not own.
+MainWindowControls layOutMainWindow(QMainWindow& window, std::span<EntryRules, kEntryFieldCount> fields);
 
 }  // namespace vantorel::ui

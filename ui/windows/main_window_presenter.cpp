@@ -1,6 +1,7 @@
 #include "ui/windows/main_window_presenter.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "ui/accessibility/speech.h"
 
@@ -14,19 +15,36 @@ QString fromCore(const std::string& text) { return QString::fromStdString(text);
 
 }  // namespace
 
-MainWindowPresenter::MainWindowPresenter() {
-    onScreen_.currencyName = std::string(CurrencyUnitTable.front().currency);
+namespace {
+
+template <std::size_t... I>
+std::array<EntryRules, kEntryFieldCount> rulesOfEachField(std::index_sequence<I...>) {
+    return {EntryRules(kEntryFields[I])...};
 }
 
-Response MainWindowPresenter::fieldChanged(std::size_t field, const QString& text) {
-    onScreen_.*kEntryFields.at(field).input = toCore(text);
+}  // namespace
+
+MainWindowPresenter::MainWindowPresenter()
+    : fields_(rulesOfEachField(std::make_index_sequence<kEntryFieldCount>())),
+      currency_(CurrencyUnitTable.front().currency) {}
+
+SimulationInput MainWindowPresenter::onScreen() const {
+    SimulationInput input;
+    for (std::size_t i = 0; i < kEntryFields.size(); ++i) {
+        input.*kEntryFields[i].input = toCore(fields_[i].text());
+    }
+    input.currencyName = currency_;
+    return input;
+}
+
+Response MainWindowPresenter::fieldChanged(std::size_t) {
     Response response;
     compareWithScreen(response);
     return response;
 }
 
 Response MainWindowPresenter::currencyChanged(const QString& name, bool byKeyboard) {
-    onScreen_.currencyName = toCore(name);
+    currency_ = toCore(name);
     Response response;
     if (byKeyboard) {
         response.speech << name;
@@ -36,7 +54,8 @@ Response MainWindowPresenter::currencyChanged(const QString& name, bool byKeyboa
 }
 
 Response MainWindowPresenter::execute() {
-    const SimulationOutcome outcome = runSimulation(onScreen_);
+    const SimulationInput input = onScreen();
+    const SimulationOutcome outcome = runSimulation(input);
     Response response;
     if (outcome.stage == SimulationStage::RejectedMissing) {
         refuseRun(response, *outcome.stoppedBy);
@@ -46,7 +65,7 @@ Response MainWindowPresenter::execute() {
     // results of another run it would put their numbers in the wrong currency.
     if (outcome.unitLabel && (outcome.stage == SimulationStage::Completed || !shown_.run)) {
         unit_ = fromCore(*outcome.unitLabel);
-        shown_.unitCurrency = onScreen_.currencyName;
+        shown_.unitCurrency = currency_;
         response.unitRedrawn = true;
     }
     if (outcome.stage == SimulationStage::RejectedRange) {
@@ -54,7 +73,7 @@ Response MainWindowPresenter::execute() {
         refuseRun(response, *outcome.stoppedBy);
         return response;
     }
-    shown_.run = onScreen_;
+    shown_.run = input;
     compareWithScreen(response);
     for (std::size_t i = 0; i < kResults.size(); ++i) {
         results_[i] = fromCore(outcome.*kResults[i].text);
@@ -71,16 +90,19 @@ Response MainWindowPresenter::execute() {
 
 Response MainWindowPresenter::clear() {
     Response response;
-    const bool fieldsEmpty = std::all_of(kEntryFields.begin(), kEntryFields.end(),
-                                         [this](const EntryFieldRow& row) { return (onScreen_.*row.input).empty(); });
+    const bool fieldsEmpty =
+        std::all_of(fields_.begin(), fields_.end(), [](const EntryRules& rules) { return rules.text().isEmpty(); });
     response.beeps = clearBeeps(fieldsEmpty, QStringList(results_.begin(), results_.end()));
     if (response.beeps > 0) {
         response.flash = FlashAt::Window;  // no one field is at fault
     }
+    for (EntryRules& rules : fields_) {
+        rules.clear();
+    }
     shown_ = {};
     results_ = {};
     unit_.clear();
-    response.resultsRedrawn = response.unitRedrawn = true;
+    response.resultsRedrawn = response.unitRedrawn = response.fieldsRedrawn = true;
     compareWithScreen(response);
     // Heard as it sounds: the five beeps of a window with nothing in it say
     // there was nothing to clear, even where a refused run left a unit.
@@ -88,14 +110,20 @@ Response MainWindowPresenter::clear() {
     return response;
 }
 
-Response MainWindowPresenter::copy() const {
+Response MainWindowPresenter::copy(const QString& selectedResult) const {
     Response response;
+    // Part of a result selected with the mouse: that part, said by nothing
+    // but the clipboard.
+    if (!selectedResult.isEmpty()) {
+        response.copied = selectedResult;
+        return response;
+    }
     if (shown_.run) {
         // Results that answer the screen answer its currency too: every
         // dollar gives the same figures.
         SimulationInput run = *shown_.run;
         if (!stale_) {
-            run.currencyName = onScreen_.currencyName;
+            run.currencyName = currency_;
         }
         response.copied = copiedResults(run, values());
     }
@@ -119,8 +147,8 @@ Response MainWindowPresenter::entryRefused(std::size_t field, EntryRefusal refus
     const EntryFieldRow& row = kEntryFields.at(field);
     QString sentence = entryRefusalSpeech(row, refusal);
     // "3" and then 「ヶ月」: the field keeps 3, which a run reads as days.
-    if (const std::string& held = onScreen_.*row.input; refusal == EntryRefusal::CommitNotAccepted && !held.empty()) {
-        sentence += QStringLiteral("（%1）").arg(stillHeldSpeech(row, fromCore(held)));
+    if (const QString& held = fields_.at(field).text(); refusal == EntryRefusal::CommitNotAccepted && !held.isEmpty()) {
+        sentence += QStringLiteral("（%1）").arg(stillHeldSpeech(row, held));
     }
     response.speech << sentence;
     return response;
@@ -133,7 +161,7 @@ Response MainWindowPresenter::emptiedByDelete(std::size_t field) const {
 }
 
 void MainWindowPresenter::compareWithScreen(Response& response) {
-    const bool stale = resultsAreStale(shown_, onScreen_);
+    const bool stale = resultsAreStale(shown_, onScreen());
     if (stale && !stale_) {
         response.speech << staleResultsSpeech();
     }
