@@ -61,6 +61,7 @@ private slots:
     void outcomesAreAnnounced_data();
     void outcomesAreAnnounced();
     void staleResultsAreHeardOnce();
+    void aCurrencyChosenByKeyIsHeardWithWhatItDid();
     void shiftF10OpensTheFieldsMenu();
     void refusedEditsAreAnnounced_data();
     void refusedEditsAreAnnounced();
@@ -199,6 +200,23 @@ void KeyboardAndReaderTest::staleResultsAreHeardOnce() {
     ui.type("txtNitsu", "50");
     ui.chooseCurrency(QStringLiteral("ＥＵ・ユーロ"));
     QCOMPARE(reader.notifications(), QStringList{"表示中の計算結果は、変更前の入力によるものです"});
+}
+
+// Chosen with a key while the list is closed, the currency is heard with
+// what it did to the results, in one notification: a screen reader reads the
+// second of two at once in place of the first.
+void KeyboardAndReaderTest::aCurrencyChosenByKeyIsHeardWithWhatItDid() {
+    WindowDriver ui;
+    ui.typeWorkedExample();
+    ui.click("Command1");
+    auto* list = ui.element<QComboBox>("Combo1");
+    list->setFocus(Qt::TabFocusReason);
+    ScreenReader reader;
+    QTest::keyClick(list, Qt::Key_Down);  // カナダ・ドル: another dollar, the same figures
+    QCOMPARE(reader.notifications(), QStringList{"カナダ・ドル"});
+    reader.clear();
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(reader.notifications(), QStringList{"ＥＵ・ユーロ。表示中の計算結果は、変更前の入力によるものです"});
 }
 
 // The desktop's other key for a context menu, beside the Menu key.
