@@ -35,6 +35,7 @@ private slots:
     void flashesAreAtMostThreeASecond();
     void qtsOwnTextsAreJapanese();
     void aResultIsNamedAsItIsRead();
+    void clipboardKeysInAFieldAreNeverSilent();
 };
 
 void MainWindowCommandsTest::executeShowsTheWorkedExample() {
@@ -293,6 +294,30 @@ void MainWindowCommandsTest::aResultIsNamedAsItIsRead() {
                                               std::tuple{"rimawari", "実質利回り", kWorkedYield + " ％"}}) {
         QCOMPARE(QAccessible::queryAccessibleInterface(ui.element(box))->text(QAccessible::Name),
                  fromNames ? QString::fromUtf8(caption) + " " + shown : QString::fromUtf8(caption));
+    }
+}
+
+// Ctrl+V, Ctrl+X and Ctrl+Z stay off in a field, as the platform binds
+// them (Windows included), but flash the field without a beep, and change
+// nothing.
+void MainWindowCommandsTest::clipboardKeysInAFieldAreNeverSilent() {
+    for (const QKeySequence::StandardKey command : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo}) {
+        ManualClock clock;
+        WindowDriver ui(&clock);
+        QGuiApplication::clipboard()->setText(QStringLiteral("42"));
+        ui.type("txtRate", "5.5");
+        QLineEdit* rate = ui.field("txtRate");
+        QKeyCombination key;
+        for (const QKeySequence& bound : QKeySequence::keyBindings(command)) {
+            if (bound[0].keyboardModifiers() & Qt::ControlModifier) {
+                key = bound[0];
+            }
+        }
+        QTest::keyClick(rate, key.key(), key.keyboardModifiers());
+        QCOMPARE(ui.shown("txtRate"), QStringLiteral("5.5"));
+        QCOMPARE(ui.services.beeps, 0);
+        QVERIFY2(rate->findChild<QWidget*>(QStringLiteral("refusalFlash")) != nullptr,
+                 qPrintable(QKeySequence(key).toString()));
     }
 }
 
