@@ -307,12 +307,16 @@ void MainWindowCommandsTest::clipboardKeysInAFieldAreNeverSilent() {
         QGuiApplication::clipboard()->setText(QStringLiteral("42"));
         ui.type("txtRate", "5.5");
         QLineEdit* rate = ui.field("txtRate");
+        // The platform's Ctrl and a letter (X11 also pastes with Ctrl+Shift+Insert).
         QKeyCombination key;
         for (const QKeySequence& bound : QKeySequence::keyBindings(command)) {
-            if (bound[0].keyboardModifiers() & Qt::ControlModifier) {
-                key = bound[0];
+            const QKeyCombination first = bound[0];
+            if (key.key() == Qt::Key_unknown && (first.keyboardModifiers() & Qt::ControlModifier) &&
+                first.key() >= Qt::Key_A && first.key() <= Qt::Key_Z) {
+                key = first;
             }
         }
+        QVERIFY(key.key() != Qt::Key_unknown);
         QTest::keyClick(rate, key.key(), key.keyboardModifiers());
         QCOMPARE(ui.shown("txtRate"), QStringLiteral("5.5"));
         QCOMPARE(ui.services.beeps, 0);
