@@ -21,8 +21,8 @@ set -euo pipefail
 count() {  # name, program, window title
   valgrind --tool=callgrind --callgrind-out-file="$WORK/$1.out" "$2" >/dev/null 2>"$WORK/$1.log" &
   local pid=$!
-  timeout 120 bash -c "until xdotool search --onlyvisible --name '$3' >/dev/null 2>&1; do sleep 0.2; done"
-  sleep 3
+  timeout 120 bash -c "until xdotool search --sync --onlyvisible --name '$3' >/dev/null 2>&1; do :; done"
+  sleep 3  # the idle loop the count covers, not a wait for anything
   kill -TERM "$pid"
   wait "$pid" 2>/dev/null || true
   sed -n 's/^summary: //p' "$WORK/$1.out"

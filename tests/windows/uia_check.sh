@@ -27,26 +27,17 @@ failed=0
 wine "$setup" /S
 wineserver --wait
 program=\$(winepath -u "\$(wine cmd /c 'echo %LOCALAPPDATA%' 2>/dev/null | tr -d '\r')")/Programs/Vantorel/bin/vantorel.exe
+. "$PWD/tests/windows/drive_program.sh"
 openbox >/dev/null 2>&1 &
 wine "\$program" >/dev/null 2>&1 &
-window=\$(timeout 120 bash -c "until xdotool search --sync --onlyvisible --name '^Vantorel\\\$' 2>/dev/null; do :; done" | head -n 1)
-xdotool windowactivate --sync "\$window"
-# The focus starts on 消去; Tab goes through the six fields, 終了 and 実行.
-xdotool key --delay 50 Tab
-for value in 1000000 1 "" 5 120 110; do
-  [ -n "\$value" ] && xdotool type --delay 50 "\$value"
-  xdotool key --delay 50 Tab
-done
-xdotool key --delay 50 Tab space
+window=\$(shown_window Vantorel)
+[ -n "\$window" ] || { echo "FAIL: the installed program showed no window" >&2; exit 1; }
+# Once the clipboard holds the results, the run has gone through and the
+# boxes hold their values: the tree is walked once.
+run_worked_example "\$window" || fail "the results copied were not the worked example's: \$(copied_results)"
 tree=$work/tree.txt
+wine "$work/uia_names.exe" Vantorel 2>/dev/null | tr -d '\r' >"\$tree" || true
 expected=("開始時 8,333 ドル" "終了時 8,750 ドル" "円に転換 962,500 円" "運用差益 -37,500 円" "実質利回り -3.75 ％")
-complete() { for name in "\${expected[@]}"; do grep -qxF -- "\$name" <(cut -d' ' -f4- "\$tree") || return 1; done; }
-# The results are drawn, and named, once the run has gone through.
-for _ in \$(seq 60); do
-  wine "$work/uia_names.exe" Vantorel 2>/dev/null | tr -d '\r' >"\$tree" || true
-  complete && break
-  sleep 0.5
-done
 for name in "\${expected[@]}"; do
   grep -qxF -- "\$name" <(cut -d' ' -f4- "\$tree") || fail "no element named \"\$name\""
 done
