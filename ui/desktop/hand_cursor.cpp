@@ -10,15 +10,13 @@ namespace vantorel::ui {
 QCursor handCursor() {
     const QPixmap hand = QPixmap::fromImage(artwork(QStringLiteral("hand")));
     QPointF fingertip(13, 9);
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    // Qt 6.4's X11 backend hands the server the image in device pixels but the
+    // Qt's X11 backend hands the server the image in device pixels but the
     // hot spot unscaled, which puts the hot spot off the fingertip on a
     // high-density screen; there the hot spot must be in device pixels too.
-    // Seen with 6.4, the version Debian 12 ships; re-check when raising this bound.
+    // Seen with Qt 6.4 and still so with 6.8.2 (checked 2027-01-04).
     if (onX11()) {
         fingertip *= hand.devicePixelRatio();
     }
-#endif
     return QCursor(hand, qRound(fingertip.x()), qRound(fingertip.y()));
 }
 
