@@ -37,7 +37,7 @@ NumberReading<Fixed4> fixed4FromDigits(DecimalDigits number) {
     const auto whole = digitsToInteger(number.whole, kMaxCount / Fixed4::kScale + 1);
     const auto fraction = digitsToInteger(number.fraction, Fixed4::kScale - 1);
     if (!whole || !fraction || *whole > (kMaxCount - *fraction) / Fixed4::kScale) {
-        return NumberFault::OutOfRange;
+        return RangeError::OutOfRange;
     }
     return Fixed4::fromCount(*whole * Fixed4::kScale + *fraction);
 }
@@ -46,24 +46,9 @@ NumberReading<std::int32_t> wholeFromDigits(DecimalDigits number) {
     detail::roundToPlaces(number, 0, detail::Tie::ToEven);
     const auto whole = digitsToInteger(number.whole, std::numeric_limits<std::int32_t>::max());
     if (!whole) {
-        return NumberFault::OutOfRange;
+        return RangeError::OutOfRange;
     }
     return static_cast<std::int32_t>(*whole);
-}
-
-template <typename Value>
-Value valueOrThrow(const NumberReading<Value>& reading) {
-    if (!reading) {
-        throw RangeError();
-    }
-    return *reading;
-}
-
-Fixed4 valueOrThrow(std::optional<Fixed4> value) {
-    if (!value) {
-        throw RangeError();
-    }
-    return *value;
 }
 
 // The double nearest to count / 10,000, for any count.
@@ -96,31 +81,23 @@ double nearestDouble(std::int64_t count) {
 
 }  // namespace
 
-NumberReading<Fixed4> readFixed4(std::string_view text) {
+NumberReading<Fixed4> parseFixed4(std::string_view text) {
     auto digits = detail::readNumberText(text);
     if (!digits) {
-        return NumberFault::NotANumber;
+        return RangeError::NotANumber;
     }
     return fixed4FromDigits(*std::move(digits));
 }
 
-NumberReading<std::int32_t> readWhole(std::string_view text) {
+NumberReading<std::int32_t> parseWhole(std::string_view text) {
     auto digits = detail::readNumberText(text);
     if (!digits) {
-        return NumberFault::NotANumber;
+        return RangeError::NotANumber;
     }
     return wholeFromDigits(*std::move(digits));
 }
 
-Fixed4 parseFixed4(std::string_view text) {
-    return valueOrThrow(readFixed4(text));
-}
-
-std::int32_t parseWhole(std::string_view text) {
-    return valueOrThrow(readWhole(text));
-}
-
-std::optional<Fixed4> checkedFixed4(double x) {
+std::optional<Fixed4> toFixed4(double x) {
     const double scaled = x * static_cast<double>(Fixed4::kScale);
     // Round half to even by hand, so the result never depends on the FPU's rounding mode.
     double rounded = std::floor(scaled);
@@ -133,10 +110,6 @@ std::optional<Fixed4> checkedFixed4(double x) {
         return std::nullopt;
     }
     return Fixed4::fromCount(static_cast<std::int64_t>(rounded));
-}
-
-Fixed4 toFixed4(double x) {
-    return valueOrThrow(checkedFixed4(x));
 }
 
 double toDouble(Fixed4 v) {
@@ -156,10 +129,6 @@ std::optional<Fixed4> checkedSum(Fixed4 a, Fixed4 b) {
     return Fixed4::fromCount(sum);
 }
 
-Fixed4 operator+(Fixed4 a, Fixed4 b) {
-    return valueOrThrow(checkedSum(a, b));
-}
-
 std::optional<Fixed4> checkedDifference(Fixed4 a, Fixed4 b) {
     std::int64_t difference = 0;
     if (__builtin_sub_overflow(a.count(), b.count(), &difference)) {
@@ -168,20 +137,12 @@ std::optional<Fixed4> checkedDifference(Fixed4 a, Fixed4 b) {
     return Fixed4::fromCount(difference);
 }
 
-Fixed4 operator-(Fixed4 a, Fixed4 b) {
-    return valueOrThrow(checkedDifference(a, b));
-}
-
 std::optional<Fixed4> checkedProduct(Fixed4 a, std::int16_t factor) {
     std::int64_t product = 0;
     if (__builtin_mul_overflow(a.count(), std::int64_t{factor}, &product)) {
         return std::nullopt;
     }
     return Fixed4::fromCount(product);
-}
-
-Fixed4 operator*(Fixed4 a, std::int16_t factor) {
-    return valueOrThrow(checkedProduct(a, factor));
 }
 
 std::strong_ordering compareWhole(Fixed4 v, std::int64_t whole) {

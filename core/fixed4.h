@@ -6,10 +6,9 @@
 //   range      -922,337,203,685,477.5808 .. 922,337,203,685,477.5807
 //   equality   and ordering are those of the counts; there is no negative zero
 //
-// Reading text and the checked arithmetic say when there is no value: text
-// that is no number, or a value that leaves the range. The throwing forms
-// (parseFixed4, the operators) fail with RangeError (range_error.h), for
-// callers that have ruled both out.
+// Reading text, converting a double and the exact arithmetic say when there
+// is no value, and reading text says why (RangeError, range_error.h). Nothing
+// here throws.
 
 #include <compare>
 #include <concepts>
@@ -41,28 +40,22 @@ private:
     std::int64_t count_ = 0;
 };
 
-// Why text gave no value.
-enum class NumberFault {
-    NotANumber,  // outside the number grammar below
-    OutOfRange   // a number the type cannot hold
-};
-
 // What reading a number made of its text: the value, or why there is none.
 template <typename Value>
 class NumberReading {
 public:
     // Implicit, so that a reader returns its value or its fault as it is.
     NumberReading(Value value) : value_(value) {}
-    NumberReading(NumberFault fault) : fault_(fault) {}
+    NumberReading(RangeError fault) : fault_(fault) {}
 
     explicit operator bool() const { return value_.has_value(); }
     Value operator*() const { return *value_; }
     // Meaningful only when there is no value.
-    NumberFault fault() const { return fault_; }
+    RangeError fault() const { return fault_; }
 
 private:
     std::optional<Value> value_;
-    NumberFault fault_ = NumberFault::NotANumber;
+    RangeError fault_ = RangeError::NotANumber;
 };
 
 // Number text, as the entry fields hold it:
@@ -71,42 +64,33 @@ private:
 //   stands. Anything else (empty text, a second ".", a "," after the point,
 //   spaces, signs, exponents) is malformed: NotANumber.
 //
-// readFixed4 rounds the exact decimal value of the text, using every digit,
+// parseFixed4 rounds the exact decimal value of the text, using every digit,
 // to four places, half to even; text of any length is read.
 //   "1,234.5"   -> 1234.5
 //   "0.00015"   -> 0.0002        "0.00025" -> 0.0002
 //   "99999.99995" -> 100000      "922337203685477.58075" -> OutOfRange
-NumberReading<Fixed4> readFixed4(std::string_view text);
+NumberReading<Fixed4> parseFixed4(std::string_view text);
 
-// readWhole rounds the exact decimal value of the text to a whole number,
+// parseWhole rounds the exact decimal value of the text to a whole number,
 // half to even; OutOfRange outside the signed 32-bit range.
 //   "2.5" -> 2    "3.5" -> 4    "2147483647.5" -> OutOfRange
-NumberReading<std::int32_t> readWhole(std::string_view text);
-
-// The same, throwing RangeError where there is no value.
-Fixed4 parseFixed4(std::string_view text);
-std::int32_t parseWhole(std::string_view text);
+NumberReading<std::int32_t> parseWhole(std::string_view text);
 
 // x * 10,000 computed in double precision, rounded to the nearest count with
 // ties to even; nothing for NaN, infinities and anything outside the count
-// range. toFixed4 throws RangeError instead.
+// range.
 //   0.00025 -> 0.0002 (2.5 counts, a tie, goes to 2)    -0.00005 -> 0
 //   0.00015 -> 0.0001 (the double product is 1.4999999999999998 counts)
-std::optional<Fixed4> checkedFixed4(double x);
-Fixed4 toFixed4(double x);
+std::optional<Fixed4> toFixed4(double x);
 
 // The double nearest to count / 10,000 (a single correct rounding, also for
 // counts beyond 2^53).
 double toDouble(Fixed4 v);
 
-// Exact arithmetic: nothing for a result outside the range, or, from the
-// operators, RangeError.
+// Exact arithmetic: nothing for a result outside the range.
 std::optional<Fixed4> checkedSum(Fixed4 a, Fixed4 b);
 std::optional<Fixed4> checkedDifference(Fixed4 a, Fixed4 b);
 std::optional<Fixed4> checkedProduct(Fixed4 a, std::int16_t factor);
-Fixed4 operator+(Fixed4 a, Fixed4 b);
-Fixed4 operator-(Fixed4 a, Fixed4 b);
-Fixed4 operator*(Fixed4 a, std::int16_t factor);
 
 // Exact comparison of the value with a whole number: `v > 99`, `v == 0`.
 std::strong_ordering compareWhole(Fixed4 v, std::int64_t whole);

@@ -1,16 +1,15 @@
 #pragma once
 
-// The numeric core's failure for callers of its throwing forms (parseFixed4,
-// toFixed4, the Fixed4 operators): text that is not a usable number, or a
-// value that leaves the range it must lie in. The simulation itself uses the
-// forms that say why there is no value, and throws nothing.
-
-#include <exception>
+// The numeric core's one failure, returned where a conversion or an exact
+// operation has no value: text that is not a usable number, or a value that
+// leaves the range it must lie in. It carries no text and changes nothing;
+// the caller decides what the user sees.
 
 namespace vantorel {
 
-struct RangeError : std::exception {
-    const char* what() const noexcept override { return "not a usable number, or out of range"; }
+enum class RangeError {
+    NotANumber,  // text outside the number grammar
+    OutOfRange   // a number the type cannot hold
 };
 
 }  // namespace vantorel

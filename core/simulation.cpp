@@ -37,7 +37,7 @@ NumberReading<Fixed4> readPeriodDays(const std::string& text) {
     if (text.empty()) {
         return Fixed4();
     }
-    const NumberReading<std::int32_t> whole = readWhole(text);
+    const NumberReading<std::int32_t> whole = parseWhole(text);
     if (!whole) {
         return whole.fault();
     }
@@ -51,7 +51,7 @@ template <typename Limit>
 std::optional<SimulationStop> readField(Fixed4& value, const NumberReading<Fixed4>& reading, SimulationField field,
                                         Limit beyondLimit) {
     if (!reading) {
-        return SimulationStop{field, reading.fault() == NumberFault::NotANumber ? NotANumber : OutOfRange};
+        return SimulationStop{field, reading.fault() == RangeError::NotANumber ? NotANumber : OutOfRange};
     }
     value = *reading;
     if (beyondLimit(value)) {
@@ -70,12 +70,12 @@ bool beyondExchangeLimit(Fixed4 rate) {
 std::optional<SimulationStop> computeResults(const SimulationInput& in, SimulationOutcome& out) {
     Fixed4 principal, years, days, ratePercent, startRate, endRateValue;
     for (const auto& stop : {
-             readField(principal, readFixed4(in.principalText), Principal, [](Fixed4 v) { return v > kMaxPrincipalYen; }),
+             readField(principal, parseFixed4(in.principalText), Principal, [](Fixed4 v) { return v > kMaxPrincipalYen; }),
              readField(years, readPeriodDays(in.yearsText), Years, [](Fixed4 v) { return v > kMaxYears; }),
              readField(days, readPeriodDays(in.daysText), Days, [](Fixed4 v) { return v > kMaxDays; }),
-             readField(ratePercent, readFixed4(in.rateText), Rate, [](Fixed4 v) { return v > kMaxRatePercent; }),
-             readField(startRate, readFixed4(in.startRateText), StartRate, beyondExchangeLimit),
-             readField(endRateValue, readFixed4(in.endRateText), EndRate, beyondExchangeLimit),
+             readField(ratePercent, parseFixed4(in.rateText), Rate, [](Fixed4 v) { return v > kMaxRatePercent; }),
+             readField(startRate, parseFixed4(in.startRateText), StartRate, beyondExchangeLimit),
+             readField(endRateValue, parseFixed4(in.endRateText), EndRate, beyondExchangeLimit),
          }) {
         if (stop) {
             return stop;
@@ -85,24 +85,26 @@ std::optional<SimulationStop> computeResults(const SimulationInput& in, Simulati
     const double endRate = toDouble(endRateValue);
     // A year counts as 365 days here as it does in the interest; within the
     // limits above, the sum cannot leave the range.
-    const Fixed4 totalDays = days + years * kDaysPerYear;
-    if (totalDays == 0) {
+    const std::optional<Fixed4> yearsInDays = checkedProduct(years, kDaysPerYear);
+    const std::optional<Fixed4> summedDays = yearsInDays ? checkedSum(days, *yearsInDays) : std::nullopt;
+    if (!summedDays || *summedDays == 0) {
         return SimulationStop{Period, OutOfRange};  // a yield per year of a zero-day period has no meaning
     }
+    const Fixed4 totalDays = *summedDays;
 
     // Every intermediate is brought back to four places before the next step
     // reads it, so the amounts shown are the amounts carried forward.
-    const std::optional<Fixed4> foreignStart = checkedFixed4(toDouble(principal) / toDouble(startRate));
+    const std::optional<Fixed4> foreignStart = toFixed4(toDouble(principal) / toDouble(startRate));
     const std::optional<Fixed4> foreignEnd =
-        foreignStart ? checkedFixed4(toDouble(*foreignStart) *
+        foreignStart ? toFixed4(toDouble(*foreignStart) *
                                      ((1 + rate * toDouble(years)) + rate * (toDouble(days) / kDaysPerYear)))
                      : std::nullopt;
-    const std::optional<Fixed4> yenEnd = foreignEnd ? checkedFixed4(toDouble(*foreignEnd) * endRate) : std::nullopt;
+    const std::optional<Fixed4> yenEnd = foreignEnd ? toFixed4(toDouble(*foreignEnd) * endRate) : std::nullopt;
     const std::optional<Fixed4> gain = yenEnd ? checkedDifference(*yenEnd, principal) : std::nullopt;
     // The yield works from the rate ratio and the unrounded interest factor, not
     // from the rounded amounts above.
     const double periodDays = toDouble(totalDays);
-    const std::optional<Fixed4> yieldPercent = checkedFixed4(
+    const std::optional<Fixed4> yieldPercent = toFixed4(
         ((1 + (rate * periodDays) / kDaysPerYear) * (endRate / toDouble(startRate)) - 1) * (kDaysPerYear / periodDays) * 100);
     if (!gain || !yieldPercent) {
         return SimulationStop{Results, OutOfRange};

@@ -15,16 +15,16 @@ constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 
 // What a reading should give: a count, or the reason there is none.
-using Expected = std::variant<std::int64_t, NumberFault>;
-constexpr NumberFault kNoNumber = NumberFault::NotANumber;
-constexpr NumberFault kOutOfRange = NumberFault::OutOfRange;
+using Expected = std::variant<std::int64_t, RangeError>;
+constexpr RangeError kNoNumber = RangeError::NotANumber;
+constexpr RangeError kOutOfRange = RangeError::OutOfRange;
 
 template <typename T>
 Expected answerOf(const NumberReading<T>& reading, auto count) {
     return reading ? Expected(std::int64_t(count(*reading))) : Expected(reading.fault());
 }
 
-TEST(ReadFixed4, RoundsTheExactDecimalHalfToEvenOrSaysWhyNot) {
+TEST(ParseFixed4, RoundsTheExactDecimalHalfToEvenOrSaysWhyNot) {
     struct Row {
         std::string text;
         Expected count;
@@ -60,23 +60,21 @@ TEST(ReadFixed4, RoundsTheExactDecimalHalfToEvenOrSaysWhyNot) {
         {"\xef\xbc\x91", kNoNumber},  // full-width 1
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(answerOf(readFixed4(row.text), [](Fixed4 v) { return v.count(); }), row.count)
+        EXPECT_EQ(answerOf(parseFixed4(row.text), [](Fixed4 v) { return v.count(); }), row.count)
             << '"' << row.text << '"';
     }
 }
 
-// The throwing forms, for callers that have ruled both faults out.
-TEST(ParseFixed4, AcceptsPastesOfAnyLengthAndThrowsWhereThereIsNoValue) {
+TEST(ParseFixed4, ReadsPastesOfAnyLength) {
     const std::string zeros(1'000'000, '0');
-    EXPECT_EQ(parseFixed4(zeros + "7." + zeros + "1").count(), 70'000);
-    EXPECT_EQ(parseFixed4("0.00005" + zeros + "1").count(), 1);
-    EXPECT_THROW(parseFixed4("1" + zeros), RangeError);
-    EXPECT_THROW(parseFixed4("1.2.3"), RangeError);
-    EXPECT_THROW(parseWhole("2147483648"), RangeError);
-    EXPECT_THROW(toFixed4(1e300), RangeError);
+    const auto count = [](Fixed4 v) { return v.count(); };
+    EXPECT_EQ(answerOf(parseFixed4(zeros + "7." + zeros + "1"), count), Expected(70'000));
+    EXPECT_EQ(answerOf(parseFixed4("0.00005" + zeros + "1"), count), Expected(1));
+    EXPECT_EQ(answerOf(parseFixed4("1" + zeros), count), Expected(kOutOfRange));
+    EXPECT_EQ(answerOf(parseWhole(zeros + "12." + zeros), [](std::int32_t v) { return v; }), Expected(12));
 }
 
-TEST(ReadWhole, RoundsToAWholeNumberWithinThirtyTwoBitsOrSaysWhyNot) {
+TEST(ParseWhole, RoundsToAWholeNumberWithinThirtyTwoBitsOrSaysWhyNot) {
     struct Row {
         std::string text;
         Expected value;
@@ -96,12 +94,12 @@ TEST(ReadWhole, RoundsToAWholeNumberWithinThirtyTwoBitsOrSaysWhyNot) {
         {"", kNoNumber},
     };
     for (const auto& row : rows) {
-        EXPECT_EQ(answerOf(readWhole(row.text), [](std::int32_t v) { return v; }), row.value)
+        EXPECT_EQ(answerOf(parseWhole(row.text), [](std::int32_t v) { return v; }), row.value)
             << '"' << row.text << '"';
     }
 }
 
-TEST(CheckedFixed4, RoundsTheDoubleProductTiesToEvenOrGivesNothing) {
+TEST(ToFixed4, RoundsTheDoubleProductTiesToEvenOrGivesNothing) {
     struct Row {
         const char* name;
         double x;
@@ -123,7 +121,7 @@ TEST(CheckedFixed4, RoundsTheDoubleProductTiesToEvenOrGivesNothing) {
         {"minus infinity", -std::numeric_limits<double>::infinity(), std::nullopt},
     };
     for (const auto& row : rows) {
-        const std::optional<Fixed4> got = checkedFixed4(row.x);
+        const std::optional<Fixed4> got = toFixed4(row.x);
         EXPECT_EQ(got ? std::optional(got->count()) : std::nullopt, row.count) << row.name;
     }
 }
@@ -152,14 +150,16 @@ TEST(ToDouble, IsTheNearestDoubleAlsoBeyondTwoToThe53) {
     }
 }
 
-TEST(Fixed4Arithmetic, IsExactOrThrows) {
-    EXPECT_EQ((Fixed4::fromWhole(99) * 365).count(), 361'350'000);
-    EXPECT_EQ((Fixed4::fromCount(kMax) + Fixed4::fromCount(-1)).count(), kMax - 1);
-    EXPECT_EQ((Fixed4::fromCount(5) - Fixed4::fromCount(7)).count(), -2);
-    EXPECT_THROW(Fixed4::fromCount(kMax) + Fixed4::fromCount(1), RangeError);
-    EXPECT_THROW(Fixed4::fromCount(kMin) - Fixed4::fromCount(1), RangeError);
-    EXPECT_THROW(Fixed4::fromCount(kMin) * -1, RangeError);
-    EXPECT_THROW(Fixed4::fromCount(kMax / 2 + 1) * 2, RangeError);
+TEST(Fixed4Arithmetic, IsExactOrGivesNothing) {
+    const auto count = [](std::optional<Fixed4> v) { return v ? std::optional(v->count()) : std::nullopt; };
+    const auto f = Fixed4::fromCount;
+    EXPECT_EQ(count(checkedProduct(Fixed4::fromWhole(99), 365)), 361'350'000);
+    EXPECT_EQ(count(checkedSum(f(kMax), f(-1))), kMax - 1);
+    EXPECT_EQ(count(checkedDifference(f(5), f(7))), -2);
+    EXPECT_EQ(count(checkedSum(f(kMax), f(1))), std::nullopt);
+    EXPECT_EQ(count(checkedDifference(f(kMin), f(1))), std::nullopt);
+    EXPECT_EQ(count(checkedProduct(f(kMin), -1)), std::nullopt);
+    EXPECT_EQ(count(checkedProduct(f(kMax / 2 + 1), 2)), std::nullopt);
 }
 
 TEST(Fixed4Comparison, ComparesExactValues) {

@@ -12,8 +12,8 @@ bool readAlike(const std::string& a, const std::string& b) {
     if (a == b) {
         return true;
     }
-    const NumberReading<Fixed4> first = readFixed4(a);
-    const NumberReading<Fixed4> second = readFixed4(b);
+    const NumberReading<Fixed4> first = parseFixed4(a);
+    const NumberReading<Fixed4> second = parseFixed4(b);
     return first && second && *first == *second;
 }
 
