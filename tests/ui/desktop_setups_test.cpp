@@ -466,9 +466,9 @@ void DesktopSetupsTest::longSessionStaysBounded() {
     // Qt 6.4 keeps a little memory for every notification shown to a
     // listening screen reader (a cycle shows two: the results and Clear's);
     // what as many notifications cost on their own is Qt's, not the
-    // session's. Re-check on Qt 6.5 and later.
+    // session's. Qt 6.8.2 keeps none (checked 2027-01-04).
     qint64 keptByQt = 0;
-    if (QAccessible::isActive()) {
+    if (QT_VERSION < QT_VERSION_CHECK(6, 8, 0) && QAccessible::isActive()) {
         auto* announcer = ui.window.findChild<vantorel::ui::Announcer*>(QStringLiteral("announcer"));
         QVERIFY(announcer != nullptr);
         const qint64 before = heapBytes();

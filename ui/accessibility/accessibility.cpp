@@ -124,9 +124,9 @@ public:
         return characterAt(field()->drawnLine(), field()->mapFromGlobal(point));
     }
     void scrollToSubstring(int start, int) override { field()->setCursorPosition(start); }
-    // One run without attributes. Qt 6.4's own line edit answers an empty run
-    // at every offset, and Orca then reads "110" as "11". Re-check on Qt 6.5
-    // and later, where this answer may be Qt's own.
+    // One run without attributes. Qt's own line edit answers an empty run at
+    // every offset, and Orca then reads "110" as "11". Seen with Qt 6.4; Qt
+    // 6.8.2's answers the same (checked 2027-01-04).
     QString attributes(int, int* start, int* end) const override { return oneRun(characterCount(), start, end); }
 
     // Editable text
@@ -147,9 +147,10 @@ public:
 
 // Text that assistive technology reads but cannot change: the entry the
 // currency list shows, a result. By character, or else whole: it is one word
-// and one line. Qt 6.4's own answer by word never returns for "米・ドル",
-// which has no word boundary in it, and the program would hang on the
-// question. Re-check on Qt 6.5 and later.
+// and one line. Qt's own answer by word never returns for "米・ドル", which
+// has no word boundary in it, nor at the end of "8,333", and the program
+// would hang on the question. Seen with Qt 6.4, and still so with Qt 6.8.2
+// (checked 2027-01-04).
 class ReadOnlyText : public QAccessibleTextInterface {
 public:
     virtual QString shown() const = 0;
@@ -207,9 +208,9 @@ private:
 // The currency list: Qt's own answers for a closed drop-down list, named by
 // its caption, with the chosen entry as its value and its text. Orca reads a
 // closed list's value from its selected child, and Qt 6.4 gives a list no
-// selection to read; without a child it reads the text. Qt 6.5 adds
-// QAccessibleSelectionInterface: re-check there whether Qt's own combo box
-// interface is then read whole.
+// selection to read; without a child it reads the text. With Qt 6.8.2's own
+// list, Orca 48 reads the entry into the caption: "通貨名 米・ドル コンボ
+// ボックス 米・ドル" (checked 2027-01-04).
 class ChoiceListAccessibility : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit ChoiceListAccessibility(ChoiceList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}

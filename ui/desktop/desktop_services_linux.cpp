@@ -76,9 +76,9 @@ SystemDesktopServices::~SystemDesktopServices() = default;
 namespace {
 
 // QApplication::beep rings the X server's bell, but the Wayland backends of
-// Qt 6.4 and 6.8 (Debian 12 and 13) have no bell at all and the beep is
-// silently lost there. Re-check when a Qt whose Wayland client speaks the
-// system-bell protocol is the oldest one supported.
+// Qt 6.4 and 6.8.2 (Debian 12 and 13; checked 2027-01-04) have no bell at
+// all and the beep is silently lost there. Re-check when a Qt whose Wayland
+// client speaks the system-bell protocol is the oldest one supported.
 bool platformHasBell() {
     return !onWayland();
 }

@@ -12,9 +12,9 @@ namespace vantorel::ui {
 // compositor configure the maximized state, whose size the window must then
 // take exactly: a window held to a fixed size was cut off by weston with a
 // protocol error at its next repaint, and vanished with everything on
-// screen. So on Wayland the window sets no limits of its own. Re-check on Qt
-// 6.5 and later, whose title bar may leave the box out for a window of fixed
-// size.
+// screen. So on Wayland the window sets no limits of its own. Qt 6.8.2's
+// title bar still draws the box and maximizes on it whatever the window's
+// flags and limits (checked 2027-01-04).
 void keepFixedSize(QWidget& window, QSize size) {
     // Windows draws a window of fixed size with a sizing border and, for a
     // main window, a maximize box, unless it is told the size is fixed: then

@@ -12,14 +12,15 @@ namespace vantorel::ui {
 
 namespace {
 
-// Qt 6.4 on Linux: while a screen reader listens for keys, Qt's AT-SPI bridge
-// holds each key press and release back and delivers a copy of it later. The
-// menu bar then sees one lone Alt twice, from the window system and from the
+// On Linux, while a screen reader listens for keys, Qt's AT-SPI bridge holds
+// each key press and release back and delivers a copy of it later. The menu
+// bar then sees one lone Alt twice, from the window system and from the
 // copy, and closes again as it opens (or opens again as it closes), as often
 // as not. The copy's shortcut check is what arms the menu bar a second time:
 // it is dropped. A copy carries no time stamp, as every key from the window
-// system does. Re-check on Qt 6.5 and later, with Orca listening: Alt,
-// Escape, Alt must each be taken once.
+// system does. Seen with Qt 6.4 and Orca 43. Qt 6.8.2's bridge still copies
+// keys so (checked 2027-01-04); Orca 48 no longer listens for them that way,
+// and with it Alt, Escape, Alt are each taken once either way.
 class SecondAltFilter : public QObject {
 public:
     using QObject::QObject;

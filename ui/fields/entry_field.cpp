@@ -319,8 +319,10 @@ void EntryField::focusInEvent(QFocusEvent* event) {
     // before it tells assistive technology of the focus. Orca then takes the
     // selection for the arrival and reads neither the caption nor the role.
     // Arrive first; select once Qt has reported the focus, or at the next key
-    // if that comes sooner. Seen with Qt 6.4 and Orca 43; re-check on Qt 6.5
-    // and later, and drop this once Qt reports the focus first.
+    // if that comes sooner. Seen with Qt 6.4 and Orca 43. Qt 6.8.2 still
+    // reports the focus after the field's own focus handling (checked
+    // 2027-01-04), though Orca 48 reads the arrival either way; drop this
+    // once Qt reports the focus first.
     QFocusEvent arrival(QEvent::FocusIn, Qt::OtherFocusReason);
     QLineEdit::focusInEvent(&arrival);
     arrival_ = Arrival::SelectionPending;

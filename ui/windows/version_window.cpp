@@ -85,7 +85,8 @@ VersionWindow::VersionWindow(DesktopServices& services, QWidget* parent)
                              kPlainOnGrey);
     // Orca reads a dialog's loose labels on opening only from three words
     // up; with the name the banner above shows, the version is read too.
-    // Seen with Orca 43 on Qt 6.4; re-check with a newer Orca.
+    // Seen with Orca 43 on Qt 6.4, and still so with Orca 48 on Qt 6.8.2
+    // (checked 2027-01-04).
     versionLabel->setAccessibleName(QStringLiteral("Vantorel ") + versionLabel->text());
     new Label(background, QStringLiteral("Label2"), {1920, 720, 3255, 255}, QString::fromUtf8(kCopyrightNotice),
               kPlainOnGrey);
