@@ -19,8 +19,10 @@ constexpr char kDesignFaceLatin[] = "MS PGothic";
 // few milliseconds at every start). So the installed substitute is found
 // here, once, in the list of installed families (not by hasFamily, which has
 // fontconfig resolve each name it is given as an alias first), and put first
-// among the design face's substitutes, where designFont finds it. Qt 6.4 with
-// fontconfig 2.14; re-check on later versions with bench/startup.sh.
+// among the design face's substitutes, where designFont finds it. Seen with
+// Qt 6.4 and fontconfig 2.14; with Qt 6.8.2 and fontconfig 2.15 it still
+// saves 19.5 M of the 140.6 M instructions a start takes without it
+// (bench/startup_instructions.sh, checked 2027-01-04).
 void setUpFonts() {
     // Proportional Gothic faces first, as the design's face is proportional;
     // then Debian's, then the Japanese interface faces of a Windows that

@@ -19,7 +19,8 @@ public:
         // A menu bar makes the arrow for its overflow button as it is built,
         // and Qt reads that file by asking every image format plugin, loading
         // all four at start for nothing. The menu bar here never overflows.
-        // Qt 6.4; re-check on later versions with bench/startup.sh.
+        // Seen with Qt 6.4; Qt 6.8.2 still loads them, 2.3 M instructions of
+        // a start (bench/startup_instructions.sh, checked 2027-01-04).
         if (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton) {
             return {};
         }

@@ -28,10 +28,11 @@ void setUpApplication() {
 
 void showMainWindow(QWidget& window) {
     window.show();
-    // Given once the window exists, Qt 6.4's window-system backend draws the icon's
+    // Given once the window exists, Qt's window-system backend draws the icon's
     // sizes once; given before, it draws every size as it makes the window and
-    // again as the widget hands it over (3.7 ms of start-up). Re-check on
-    // later versions with bench/startup.sh.
+    // again as the widget hands it over (3.7 ms of start-up with Qt 6.4; 5.9 M
+    // of 127 M instructions with Qt 6.8.2, bench/startup_instructions.sh,
+    // checked 2027-01-04).
     QApplication::setWindowIcon(programIcon());
 }
 
