@@ -209,8 +209,8 @@ private:
 // its caption, with the chosen entry as its value and its text. Orca reads a
 // closed list's value from its selected child, and Qt 6.4 gives a list no
 // selection to read; without a child it reads the text. With Qt 6.8.2's own
-// list, Orca 48 reads the entry into the caption: "通貨名 米・ドル コンボ
-// ボックス 米・ドル" (checked 2027-01-04).
+// list, Orca 48 reads the entry into the caption, then again as the value:
+// "通貨名 米・ドル コンボボックス 米・ドル" (checked 2027-01-04).
 class ChoiceListAccessibility : public QAccessibleWidget, public ReadOnlyText {
 public:
     explicit ChoiceListAccessibility(ChoiceList* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
