@@ -17,20 +17,12 @@ namespace vantorel::ui {
 
 namespace {
 
-xcb_atom_t atomNamed(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name), nullptr);
-    const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return found;
-}
-
 // Asks the clipboard manager, if one runs, to keep the clipboard, and waits
 // for its answer while Qt hands it the text.
 void askTheManager(int patienceMs) {
     xcb_connection_t* c = xcb_connect(x11DisplayName(), nullptr);
     if (xcb_connection_has_error(c) == 0) {
-        const xcb_atom_t manager = atomNamed(c, "CLIPBOARD_MANAGER");
+        const xcb_atom_t manager = x11Atom(c, "CLIPBOARD_MANAGER");
         xcb_get_selection_owner_reply_t* owner =
             xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, manager), nullptr);
         if (owner != nullptr && owner->owner != XCB_NONE) {
@@ -38,8 +30,8 @@ void askTheManager(int patienceMs) {
             const xcb_window_t window = xcb_generate_id(c);
             xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                               XCB_WINDOW_CLASS_INPUT_ONLY, screen->root_visual, 0, nullptr);
-            xcb_convert_selection(c, window, manager, atomNamed(c, "SAVE_TARGETS"),
-                                  atomNamed(c, "VANTOREL_SAVED"), XCB_CURRENT_TIME);
+            xcb_convert_selection(c, window, manager, x11Atom(c, "SAVE_TARGETS"),
+                                  x11Atom(c, "VANTOREL_SAVED"), XCB_CURRENT_TIME);
             xcb_flush(c);
             QEventLoop waiting;
             QSocketNotifier answers(xcb_get_file_descriptor(c), QSocketNotifier::Read);

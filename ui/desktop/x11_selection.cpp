@@ -30,15 +30,15 @@ constexpr std::uint32_t kLargestTextBytes = 64 * 1024;
 // The forms a text is asked in, the best first.
 constexpr std::array<const char*, 4> kForms = {"UTF8_STRING", "STRING", "TEXT", "COMPOUND_TEXT"};
 
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+}  // namespace
+
+std::uint32_t x11Atom(xcb_connection_t* connection, const char* name) {
     const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t found = reply != nullptr ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return found;
 }
-
-}  // namespace
 
 const char* x11DisplayName() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -51,12 +51,12 @@ struct X11Selection::Connection {
             return;
         }
         root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-        clipboard = atom(connection, "CLIPBOARD");
+        clipboard = x11Atom(connection, "CLIPBOARD");
         for (std::size_t i = 0; i < kForms.size(); ++i) {
-            forms[i] = atom(connection, kForms[i]);
+            forms[i] = x11Atom(connection, kForms[i]);
         }
-        incremental = atom(connection, "INCR");
-        property = atom(connection, "VANTOREL_PASTE");
+        incremental = x11Atom(connection, "INCR");
+        property = x11Atom(connection, "VANTOREL_PASTE");
     }
     ~Connection() { xcb_disconnect(connection); }
     Connection(const Connection&) = delete;

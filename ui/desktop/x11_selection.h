@@ -20,17 +20,22 @@
 
 #include <QtGui/QClipboard>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "ui/desktop/selection_text.h"
 
 class QObject;
+struct xcb_connection_t;
 
 namespace vantorel::ui {
 
 // The display Qt opened, which need not be $DISPLAY; null: $DISPLAY.
 const char* x11DisplayName();
+// The atom of that name on `connection`'s server, made where it is new;
+// XCB_ATOM_NONE where the server did not answer.
+std::uint32_t x11Atom(xcb_connection_t* connection, const char* name);
 
 class X11Selection {
 public:
